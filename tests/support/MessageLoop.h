@@ -1,0 +1,21 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace test
+{
+
+/** Long enough for a sanitizer build on a busy machine; only a failing test waits this long. */
+inline constexpr std::chrono::milliseconds patience{30'000};
+
+/** Delivers messages until the condition holds. False when it still does not after the time-out. */
+[[nodiscard]] bool runUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = patience);
+
+/** Delivers the messages posted so far, and those that they post in turn, a few rounds deep. */
+void deliverMessages();
+
+/** Delivers messages for a fixed time, to show that something does not happen. */
+void runFor(std::chrono::milliseconds duration);
+
+} // namespace test

@@ -1,0 +1,22 @@
+#include <gmock/gmock.h>
+#include <juce_events/juce_events.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+
+    // The tests scan the network and write settings, which must reach neither the user's network nor their home.
+    if (std::getenv("TONVALE_ISOLATED") == nullptr && !GTEST_FLAG_GET(list_tests))
+    {
+        std::cerr << "Run this program through scripts/isolated.\n";
+        return EXIT_FAILURE;
+    }
+
+    std::signal(SIGPIPE, SIG_IGN);
+    const juce::ScopedJuceInitialiser_GUI framework;
+    return RUN_ALL_TESTS();
+}
