@@ -40,7 +40,7 @@ std::vector<unsigned> projectOutputs(unsigned deviceOutputs)
 
     std::vector<unsigned> outputs;
     for (unsigned channel = 0; channel < std::min(document->channels, deviceOutputs); ++channel)
-        outputs.push_back(document->chinfomap.contains(channel) ? document->chinfomap.at(channel).output : channel);
+        outputs.push_back(document->getOutputOf(channel));
     return outputs;
 }
 

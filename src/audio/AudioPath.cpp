@@ -32,7 +32,8 @@ RateChoice negotiate(const kavri::KavriDocument& document, const DeviceEntry& pl
         measuredCaptureRate = document.srCapture;
     }
 
-    choice.play = rankSampleRates(playback.getSampleRates(), {static_cast<unsigned>(settings::playbackSampleRate.get())});
+    choice.play =
+        rankSampleRates(playback.getSampleRates(), {static_cast<unsigned>(settings::playbackSampleRate.get())});
     if (choice.measuredRate != 0)
         std::erase_if(choice.play, [&](unsigned rate) { return rate != choice.measuredRate; });
     if (choice.play.empty() && playback.hasDevice())
@@ -40,8 +41,9 @@ RateChoice negotiate(const kavri::KavriDocument& document, const DeviceEntry& pl
 
     if (captureIndex >= 0)
     {
-        choice.capture = rankSampleRates(CaptureManager::getInstance()->getDevice(captureIndex).sampleRates,
-                                         {measuredCaptureRate, static_cast<unsigned>(settings::captureSampleRate.get())});
+        choice.capture =
+            rankSampleRates(CaptureManager::getInstance()->getDevice(captureIndex).sampleRates,
+                            {measuredCaptureRate, static_cast<unsigned>(settings::captureSampleRate.get())});
         if (choice.capture.empty())
             choice.result = EOpenResult::noCaptureRate;
     }

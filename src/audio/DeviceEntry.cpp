@@ -24,8 +24,11 @@ DeviceEntry::MicFilter micFilterOf(const juce::var& record)
 } // namespace
 
 DeviceEntry::DeviceEntry(std::shared_ptr<tonvale_io::Plugin> owningPlugin, tonvale_io::Device& ofPlugin)
-    : device(&ofPlugin), device2(dynamic_cast<tonvale_io::Device2*>(&ofPlugin)), connected(ofPlugin.isConnected()),
-      capabilities(ofPlugin.getCapabilities()), owner(std::move(owningPlugin))
+    : device(&ofPlugin),
+      device2(dynamic_cast<tonvale_io::Device2*>(&ofPlugin)),
+      connected(ofPlugin.isConnected()),
+      capabilities(ofPlugin.getCapabilities()),
+      owner(std::move(owningPlugin))
 {
     readName(deviceText(device->getName()), deviceText(owner->getName()));
 }

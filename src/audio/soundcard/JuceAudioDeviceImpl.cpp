@@ -36,7 +36,8 @@ std::optional<juce::String> configuredTopology(const juce::String& cardName, uns
 } // namespace
 
 JuceAudioDeviceImpl::JuceAudioDeviceImpl(std::unique_ptr<juce::AudioIODevice> outputs)
-    : card(std::move(outputs)), sampleRates(sampleRatesOf(*card)),
+    : card(std::move(outputs)),
+      sampleRates(sampleRatesOf(*card)),
       fader(kavri::audio::VolumeControl::open(card->getName(), kavri::audio::VolumeControl::Direction::playback)),
       gains(static_cast<size_t>(card->getOutputChannelNames().size()))
 {

@@ -40,7 +40,8 @@ public:
     unsigned getDefaultSampleRate() override;
     double getLatency() override;
 
-    EResult start(unsigned sampleRate, const unsigned* channels, unsigned count, tonvale_io::ICaptureCallback*) override;
+    EResult start(unsigned sampleRate, const unsigned* channels, unsigned count,
+                  tonvale_io::ICaptureCallback*) override;
     bool stop() override;
 
     EResult playGenericStimulus(const float* samples, unsigned length, const unsigned* channels, unsigned count,

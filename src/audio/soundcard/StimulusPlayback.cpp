@@ -19,7 +19,8 @@ void StimulusPlayback::render(std::span<float* const> outputs, std::size_t frame
         const auto offset = position % samples.size();
         const auto count = std::min(frames - written, samples.size() - offset);
 
-        if (const auto output = turns[position / samples.size()].output; output < std::min(outputs.size(), gains.size()))
+        if (const auto output = turns[position / samples.size()].output;
+            output < std::min(outputs.size(), gains.size()))
             std::ranges::transform(std::span(samples).subspan(offset, count), outputs[output] + written,
                                    [gain = gains[output].load()](float sample) { return sample * gain; });
         written += count;

@@ -24,7 +24,8 @@ public:
     StimulusPlayback(std::span<const float> signal, std::vector<Turn> inOrder, tonvale_io::IStimulusCallback* callback);
 
     /** Writes the next frames, scaled by each output's gain, into outputs that are already silent. */
-    void render(std::span<float* const> outputs, std::size_t frames, std::span<const std::atomic<float>> gains) noexcept;
+    void render(std::span<float* const> outputs, std::size_t frames,
+                std::span<const std::atomic<float>> gains) noexcept;
 
     bool isFinished() const { return position >= samples.size() * turns.size(); }
 
