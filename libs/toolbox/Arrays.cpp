@@ -37,4 +37,13 @@ std::size_t indexOfPeakAbs(std::span<const float> values)
 {
     return std::ranges::max_element(values, {}, [](float value) { return std::abs(value); }) - values.begin();
 }
+
+std::optional<std::size_t> firstIndexReaching(std::span<const float> values, float shareOfPeak)
+{
+    const float threshold = shareOfPeak * peakAbs(values);
+    const auto found = std::ranges::find_if(values, [=](float value) { return std::abs(value) >= threshold; });
+    if (found == values.end())
+        return std::nullopt;
+    return found - values.begin();
+}
 } // namespace kavritoolbox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 
 namespace kavritoolbox
@@ -14,4 +15,7 @@ float peakAbs(std::span<const float> values);
 
 /** Where the largest absolute value first occurs; 0 for no samples. */
 std::size_t indexOfPeakAbs(std::span<const float> values);
+
+/** The first sample whose absolute value is at least this share of the largest; nothing when none is. */
+std::optional<std::size_t> firstIndexReaching(std::span<const float> values, float shareOfPeak);
 } // namespace kavritoolbox
