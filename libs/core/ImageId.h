@@ -1,0 +1,87 @@
+#pragma once
+
+#include <span>
+
+/** The interface's images by their fixed index. */
+enum class ImageId
+{
+    logo = 42,
+    partnerLogo = 43,
+    back = 46,
+    buttonPlay = 47,
+    buttonStop = 48,
+    linkButton = 49,
+    unlinkButtonOver = 50,
+    unlinkButton = 51,
+    checkboxFalseDisabled = 52,
+    checkboxFalse = 53,
+    checkboxTrueDisabled = 54,
+    checkboxTrue = 55,
+    clear = 56,
+    coasterKnobLeft = 57,
+    coasterKnobRight = 58,
+    error = 61,
+    exportIcon = 62,
+    forward = 63,
+    graph = 64,
+    impulseIcon = 65,
+    linked = 67,
+    measurementTape = 68,
+    deleteDown = 69,
+    deleteNormal = 70,
+    deleteOver = 71,
+    pointer = 72,
+    hotMicActive = 73,
+    hotMic = 74,
+    microFailed = 75,
+    microInvisible = 76,
+    microMeasuring = 77,
+    microPassed = 78,
+    microProcessing = 79,
+    microReady = 80,
+    auditoriumFront = 81,
+    auditoriumIcon = 82,
+    auditoriumTop = 83,
+    auditorium = 84,
+    chairFront = 85,
+    chairIcon = 86,
+    chairTop = 87,
+    chair = 88,
+    sofaFront = 89,
+    sofaIcon = 90,
+    sofaTop = 91,
+    sofa = 92,
+    mic = 93,
+    moveBig = 94,
+    passed = 96,
+    projections = 98,
+    removeChannelDown = 99,
+    removeChannelHover = 100,
+    removeChannelNormal = 101,
+    speakerIcon = 103,
+    spectrumIcon = 104,
+    start = 105,
+    stop = 106,
+    trashcanFull = 107,
+    upload = 108,
+    volumeIcon = 109,
+    warningIcon = 110,
+    windowButtonClose = 111,
+    windowButtonCloseDown = 112,
+    windowButtonCloseOver = 113,
+    windowButtonMax = 114,
+    windowButtonMaxDown = 115,
+    windowButtonMaxOver = 116,
+    windowButtonMin = 117,
+    windowButtonMinDown = 118,
+    windowButtonMinOver = 119,
+    zoomMinusBlue = 120,
+};
+
+struct ImageFile
+{
+    ImageId id;
+    const char* name; ///< below assets/img
+};
+
+std::span<const ImageFile> getImageFiles();
