@@ -33,8 +33,8 @@ void requireConvergence(Eigen::ComputationInfo info)
 /** The indices of the values of the largest magnitude, without those that are zero but for rounding. */
 std::vector<Index> findStrongest(const VectorXd& values, std::size_t count)
 {
-    const double noise = values.cwiseAbs().maxCoeff() * static_cast<double>(values.size()) *
-                         std::numeric_limits<double>::epsilon();
+    const double noise =
+        values.cwiseAbs().maxCoeff() * static_cast<double>(values.size()) * std::numeric_limits<double>::epsilon();
 
     std::vector<Index> indices(values.size());
     std::iota(indices.begin(), indices.end(), 0);
