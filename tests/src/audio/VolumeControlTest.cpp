@@ -1,5 +1,6 @@
 #include "audio/VolumeControl.h"
 #include "support/MessageLoop.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -7,6 +8,10 @@ using kavri::audio::VolumeControl;
 
 TEST(VolumeControl, MovesTheSystemsFader)
 {
+    const test::TemporaryFolder folder;
+    (folder / "asound.conf").replaceWithText("ctl.default { type pulse }");
+    setenv("ALSA_CONFIG_PATH", (folder / "asound.conf").getFullPathName().toRawUTF8(), 1);
+
     juce::ChildProcess server;
     ASSERT_TRUE(server.start(juce::StringArray{"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "-L",
                                                "module-native-protocol-unix", "-L", "module-null-sink"},

@@ -69,7 +69,7 @@ TEST(Analysis, RecoversEachResponseWithItsLevelAndArrival)
             const double lowHz = subwoofer ? 25 : 40, highHz = subwoofer ? 160 : 16000;
 
             EXPECT_THAT(levelsDb({unscaled(results[channel])}, lowHz, highHz),
-                        Pointwise(testing::DoubleNear(0.2), levelsDb({seat[channel]}, lowHz, highHz)));
+                        testing::Pointwise(testing::DoubleNear(0.2), levelsDb({seat[channel]}, lowHz, highHz)));
             if (!subwoofer)
             {
                 EXPECT_NEAR(results[channel].delay - results[0].delay, 37 * channel, 1);

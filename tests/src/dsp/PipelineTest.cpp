@@ -110,7 +110,7 @@ TEST_F(Pipeline, EachEntryWorksOnAFreshlyLoadedProject)
 
         EXPECT_EQ(chooseDesignEntry(*loaded), entry);
         ASSERT_TRUE(test::optimize()) << user.transcript();
-        EXPECT_THAT(appliedFilters(*loaded)[1], Pointwise(testing::FloatNear(1e-4f), expected[1]));
+        EXPECT_THAT(appliedFilters(*loaded)[1], testing::Pointwise(testing::FloatNear(1e-4f), expected[1]));
     }
 }
 
