@@ -4,6 +4,7 @@
 #include "core/Prompts.h"
 #include "core/SampleRates.h"
 #include "core/Text.h"
+#include "device_api/SoftwareTopology.h"
 
 #include <set>
 
@@ -129,17 +130,11 @@ std::vector<unsigned> sampleRatesOf(const DeviceTopology& topology)
 
 TopologyParameters legacyFiirParameters()
 {
-    constexpr unsigned referenceRateHz = 48000;
-    constexpr unsigned tapsAtReferenceRate = 1000;
-    constexpr unsigned tapMultiple = 4;
-    constexpr unsigned sections = 30;
-
     TopologyParameters parameters;
     for (const auto rate : getStandardSampleRates())
     {
-        const auto taps = (rate * tapsAtReferenceRate / referenceRateHz + tapMultiple - 1) / tapMultiple * tapMultiple;
-        parameters[rate].set(topology_keys::firTaps, juce::String(taps));
-        parameters[rate].set(topology_keys::iirSections, juce::String(sections));
+        parameters[rate].set(topology_keys::firTaps, juce::String(tonvale_io::softwareFirTaps(rate)));
+        parameters[rate].set(topology_keys::iirSections, juce::String(tonvale_io::softwareIirSections));
     }
     return parameters;
 }

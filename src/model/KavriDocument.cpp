@@ -33,6 +33,12 @@ KavriDocument::target_info_type KavriDocument::getChannelInfo(unsigned channel) 
     return found == chinfomap.end() ? target_info_type{} : found->second;
 }
 
+unsigned KavriDocument::getOutputOf(unsigned channel) const
+{
+    const juce::ScopedLock guard(lock);
+    return chinfomap.contains(channel) ? chinfomap.at(channel).output : channel;
+}
+
 std::vector<unsigned> KavriDocument::getMeasurementIds() const
 {
     const juce::ScopedLock guard(lock);

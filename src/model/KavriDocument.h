@@ -59,6 +59,9 @@ public:
     /** A copy of the channel's entry, or an empty record. */
     target_info_type getChannelInfo(unsigned channel) const;
 
+    /** The device output that a channel plays on: without an entry, the one of its own number. */
+    unsigned getOutputOf(unsigned channel) const;
+
     /** The measured positions, ascending. */
     std::vector<unsigned> getMeasurementIds() const;
 

@@ -6,10 +6,8 @@
 
 namespace kavri
 {
-namespace
-{
 
-std::size_t spectrumLengthAt(unsigned sampleRate)
+std::size_t spectrumSizeAt(unsigned sampleRate)
 {
     constexpr double longestTransform = 1 << 29;
 
@@ -18,16 +16,14 @@ std::size_t spectrumLengthAt(unsigned sampleRate)
     return static_cast<std::size_t>(kavritoolbox::nextFastFftSize(static_cast<int>(samples)) / 2 + 1);
 }
 
-} // namespace
-
 void repairPlayRate(KavriDocument& document)
 {
     const auto data = document.findChannelData(0);
-    if (data == nullptr || data->avgSpectrum.size() == spectrumLengthAt(document.srPlay))
+    if (data == nullptr || data->avgSpectrum.size() == spectrumSizeAt(document.srPlay))
         return;
 
     const auto rates = getStandardSampleRates();
-    if (const auto rate = std::ranges::find(rates, data->avgSpectrum.size(), spectrumLengthAt); rate != rates.end())
+    if (const auto rate = std::ranges::find(rates, data->avgSpectrum.size(), spectrumSizeAt); rate != rates.end())
         document.set(document.srPlay, *rate);
 }
 

@@ -5,6 +5,9 @@
 namespace kavri
 {
 
+/** How many values each spectrum of a project has. repairPlayRate infers the rate from this. */
+std::size_t spectrumSizeAt(unsigned sampleRate);
+
 /** Older projects may name another play rate than they were measured at; the length of a spectrum gives it away. */
 void repairPlayRate(KavriDocument& document);
 
