@@ -12,3 +12,10 @@ juce::TextLayout layOutText(const juce::String& text, const juce::Font& font, ju
     layout.createLayout(attributed, maxWidth);
     return layout;
 }
+
+void drawImageRow(juce::Graphics& g, const juce::Image& tile, juce::Point<int> start, int right, bool asMask)
+{
+    if (tile.isValid())
+        for (int x = start.x; x < right; x += tile.getWidth())
+            g.drawImageAt(tile, x, start.y, asMask);
+}

@@ -13,3 +13,6 @@ inline juce::ColourGradient verticalGradient(juce::uint32 topArgb, juce::uint32 
 /** One run of text, wrapped between words. */
 juce::TextLayout layOutText(const juce::String& text, const juce::Font& font, juce::Colour colour,
                             juce::Justification justification, float maxWidth);
+
+/** Repeats an image from `start` to the right until it has passed `right`. As a mask it takes the current colour. */
+void drawImageRow(juce::Graphics& g, const juce::Image& tile, juce::Point<int> start, int right, bool asMask = false);

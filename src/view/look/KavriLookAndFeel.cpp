@@ -35,8 +35,10 @@ void KavriLookAndFeel::drawButtonBackground(juce::Graphics& g, juce::Button& but
 {
     const auto bounds = button.getLocalBounds().toFloat();
     g.fillAll(background);
-    g.setGradientFill(verticalGradient(isDown ? 0xffc8c8c8 : isOver ? 0xfff0f0f0 : 0xffedeff1, 0xffedeff1,
-                                       bounds.getHeight()));
+    g.setGradientFill(verticalGradient(isDown   ? 0xffc8c8c8
+                                       : isOver ? 0xfff0f0f0
+                                                : 0xffedeff1,
+                                       0xffedeff1, bounds.getHeight()));
     g.fillRoundedRectangle(bounds, 3.0f);
     g.setColour(juce::Colour(0xff8fb9ef));
     g.drawRoundedRectangle(bounds, 5.0f, 1.0f);
@@ -87,8 +89,8 @@ void KavriLookAndFeel::drawLabel(juce::Graphics& g, juce::Label& label)
     const float alpha = label.isEnabled() ? 1.0f : 0.5f;
     if (!label.isBeingEdited())
         layOutText(label.getText(), getLabelFont(label),
-                   label.findColour(juce::Label::textColourId).withMultipliedAlpha(alpha),
-                   label.getJustificationType(), static_cast<float>(label.getWidth()))
+                   label.findColour(juce::Label::textColourId).withMultipliedAlpha(alpha), label.getJustificationType(),
+                   static_cast<float>(label.getWidth()))
             .draw(g, label.getBorderSize().subtractedFrom(label.getLocalBounds()).toFloat());
 
     g.setColour(label.findColour(juce::Label::outlineColourId).withMultipliedAlpha(alpha));
@@ -131,7 +133,8 @@ void KavriLookAndFeel::drawRotarySlider(juce::Graphics& g, int x, int y, int wid
     juce::Path pointer;
     pointer.addLineSegment({0.0f, -radius / 2, 0.0f, -radius}, 0.16f * radius);
     g.setColour(juce::Colours::white);
-    g.fillPath(pointer, juce::AffineTransform::rotation(std::lerp(startAngle, endAngle, proportion)).translated(centre));
+    g.fillPath(pointer,
+               juce::AffineTransform::rotation(std::lerp(startAngle, endAngle, proportion)).translated(centre));
 
     g.setColour(juce::Colour(0xb3000000));
     g.drawEllipse(juce::Rectangle(2 * radius, 2 * radius).withCentre(centre), 1.0f);
