@@ -50,7 +50,7 @@ public:
     bool assign(const T* source, std::size_t count) noexcept
     {
         Vector copy;
-        if (count > 0 && count <= SIZE_MAX / sizeof(T))
+        if (count > 0 && count <= PTRDIFF_MAX / sizeof(T))
             copy.elements = static_cast<T*>(ktb_alloc(count * sizeof(T)));
 
         if (copy.elements != nullptr)

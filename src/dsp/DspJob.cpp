@@ -1,5 +1,7 @@
 #include "DspJob.h"
 
+#include "ToolboxFailure.h"
+
 #include "core/Log.h"
 #include "core/Task.h"
 
@@ -25,6 +27,10 @@ ERR_CODE DspJobBase::guarded(const std::function<ERR_CODE()>& work) const
     try
     {
         return work();
+    }
+    catch (const ToolboxFailure& failure)
+    {
+        return failure.code;
     }
     catch (const TaskCancelledException&)
     {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "audio/DeviceEntry.h"
+#include "dsp/DspJob.h"
+#include "dsp/MessageTarget.h"
+#include "model/KavriFileManager.h"
+
+struct FilterExportMessage : juce::Message
+{
+    FilterExportMessage(tonvale_io::EResult outcome, juce::String errorText, unsigned filterSlot)
+        : result(outcome), text(std::move(errorText)), slot(filterSlot)
+    {
+    }
+
+    const tonvale_io::EResult result;
+    const juce::String text; ///< empty on success, and when the device gave no reason
+    const unsigned slot;
+};
+
+/** Loads the current project's filters into a slot, and posts one FilterExportMessage to the listener. */
+class FilterExportJob final : public DspJobBase
+{
+public:
+    /** The offset is that of buildFilterSetXml. With `overwrite`, sets that are in the way are discarded. */
+    FilterExportJob(juce::MessageListener& listener, juce::String filterSetName, unsigned filterSlot, int channelOffset,
+                    DeviceEntry device, bool overwrite);
+
+private:
+    struct Outcome
+    {
+        tonvale_io::EResult result;
+        juce::String text;
+    };
+
+    ERR_CODE run() override;
+    Outcome exportFilters();
+    tonvale_io::EResult load(const std::string& filterSet, tonvale_io::IProgressCallback& progress);
+    bool clearSlot();
+
+    const MessageTarget target;
+    const kavri::KavriDocument::Ptr document = kavri::currentDocument();
+    const juce::String setName;
+    const unsigned slot;
+    const int offset;
+    const DeviceEntry entry;
+    const bool overwrites;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/ExecuteFunctionMessageHandler.h"
+#include "core/Singleton.h"
+#include "dsp/MeasurementsListener.h"
+
+/** Measures one listening position at a time, and tells its listeners how that goes. Message thread only.
+
+    As a MeasurementsListenerAsync it takes calls from any thread, and repeats them to the listeners.
+*/
+class MeasurementManager final : public Kavri::Singleton<MeasurementManager>,
+                                 public MeasurementsListenerAsync,
+                                 private utility::ExecuteFunctionMessageHandler
+{
+public:
+    /** Listeners are called in the order in which they were added. */
+    void addListener(MeasurementsListener* listener) { listeners.push_back(listener); }
+    void removeListener(MeasurementsListener* listener) { std::erase(listeners, listener); }
+
+    /** Starts measuring with the selected devices. False while a measurement runs, and when they are not ready. */
+    bool startMeasurementSequence(unsigned position);
+
+    /** Returns at once; the listeners hear stoppedMeasurement. */
+    void stopMeasurement();
+
+    /** Stops, and waits until the devices have been restored: for the shut-down. */
+    void stopAndWait();
+
+    bool isMeasuring() const { return pool.getNumJobs() > 0; }
+
+    void startedStimulus(int channel) override;
+    void stoppedStimulus() override;
+    void startedMeasurement(MeasurementPtr measurement, int position) override;
+    void stoppedMeasurement(MeasurementPtr measurement, int position) override;
+    void finishedMeasurement(MeasurementPtr measurement, int position) override;
+    void completedProcessing(int position, bool failed) override;
+    void logEntry(const juce::String& text) override;
+
+private:
+    friend class Kavri::Singleton<MeasurementManager>;
+    MeasurementManager() = default;
+    ~MeasurementManager() override { stopAndWait(); }
+
+    template <typename Operation, typename... Arguments>
+    void post(Operation operation, Arguments... arguments);
+
+    std::vector<MeasurementsListener*> listeners;
+    juce::ThreadPool pool{2, 0, juce::Thread::Priority::high};
+};
