@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "core/Prompts.h"
 #include "dsp/DspJobManager.h"
+#include "measurement/MeasurementManager.h"
 #include "model/KavriFileManager.h"
 #include "toolbox/Allocator.h"
 #include "view/pages/StandardPages.h"
@@ -23,6 +24,15 @@ namespace
 {
 
 constexpr int tooltipDelayMs = 50;
+
+/** The measurement goes first, since it hands its recording to the pool. */
+void stopBackgroundWork()
+{
+    if (auto* measurements = MeasurementManager::getInstanceWithoutCreating())
+        measurements->stopAndWait();
+    if (auto* pool = DspJobManager::getInstanceWithoutCreating())
+        pool->stop();
+}
 
 void stopAudio()
 {
@@ -97,8 +107,7 @@ void KavriApplication::systemRequestedQuit()
 
 void KavriApplication::stopApplication()
 {
-    if (auto* pool = DspJobManager::getInstanceWithoutCreating())
-        pool->stop();
+    stopBackgroundWork();
     stopAudio();
 
     if (mainWindow != nullptr)

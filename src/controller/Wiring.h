@@ -4,14 +4,16 @@
 
 #include <vector>
 
-/** The connections by which a lower layer reaches a higher one. They last as long as this object. */
+/** The connections by which a lower layer reaches a higher one. They last as long as this object.
+    Create it after the main component, and delete it before.
+*/
 class Wiring
 {
 public:
-    /** Create it after the main component and before the message loop runs. */
     Wiring();
 
 private:
+    void connectDataHub();
     void connectWorkflow();
 
     std::vector<boost::signals2::scoped_connection> connections;

@@ -1,3 +1,4 @@
+#include "FakeDevice.h"
 #include "Fixtures.h"
 
 #include <gmock/gmock.h>
@@ -96,4 +97,47 @@ TEST(PageFrame, TheAdvancedPanelTakesItsRoomFromTheContent)
 
     click(widget(frame, "Advanced"));
     EXPECT_EQ(content->getBounds(), juce::Rectangle(20, 20, 760, 524));
+}
+
+TEST(Navigation, OnlyTheButtonThatReadsExitQuits)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<PageFactory> pages;
+        bool networkDevice;
+        bool directExport;
+        PageKind last;
+    } cases[] = {
+        {"network device", sixEmptyPages(), true, false, filterExport},
+        {"sound card", sixEmptyPages(), false, false, filterDesign},
+        {"direct export", sixEmptyPages(), true, true, filterDesign},
+        {"no export page", emptyPages({setup, inputs, levels, measurements, filterDesign}), true, false, filterDesign},
+        {"no microphone page", emptyPages({setup, levels, measurements, filterDesign, filterExport}), false, false,
+         filterDesign}};
+
+    for (const auto& edition : cases)
+    {
+        SCOPED_TRACE(edition.name);
+        const ScopedFeatures other{features::directExport.is(edition.directExport)};
+        FakeDevices present;
+        if (!edition.networkDevice)
+            present.devices[0].capabilities = 0;
+        AudioManager::getInstance()->rescanDevices();
+        AudioManager::getInstance()->selectDevice(0);
+
+        WorkflowWindow window(edition.pages);
+        int exits = 0;
+        workflow().exitRequested.connect([&] { ++exits; });
+        const int lastIndex = workflow().unlockUpTo(edition.last);
+        for (int index = 0; index < lastIndex; ++index)
+            click(window.button("Proceed"));
+        EXPECT_EQ(exits, 0);
+
+        RunningJob();
+        ASSERT_TRUE(waitForIdlePool());
+        click(window.button("Exit"));
+        EXPECT_EQ(exits, 1);
+        EXPECT_EQ(workflow().getCurrentPage(), lastIndex);
+    }
 }
