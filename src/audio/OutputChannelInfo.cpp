@@ -1,9 +1,14 @@
 #include "OutputChannelInfo.h"
 
+#include <set>
+
 namespace
 {
 
 constexpr unsigned standardSubwooferPosition = 3;
+
+/** The most that the tag "#IDX" can express. */
+constexpr int highestIndex = 0xff;
 
 void readRecord(const juce::var& record, OutputChannelInfo& info)
 {
@@ -46,4 +51,20 @@ OutputChannelInfo parseOutputChannelName(const juce::String& text, bool customSy
     if (!info.namedByDevice)
         info.name = "Channel #" + juce::String(position + 1);
     return info;
+}
+
+void mendOutputIndices(std::vector<OutputChannelInfo>& outputs)
+{
+    std::set<int> distinct;
+    for (int position = 0; auto& output : outputs)
+    {
+        if (output.index < 0 || output.index > highestIndex)
+            output.index = position;
+        distinct.insert(output.index);
+        ++position;
+    }
+
+    if (distinct.size() < outputs.size())
+        for (int position = 0; auto& output : outputs)
+            output.index = position++;
 }
