@@ -7,9 +7,6 @@ namespace
 
 constexpr unsigned standardSubwooferPosition = 3;
 
-/** The most that the tag "#IDX" can express. */
-constexpr int highestIndex = 0xff;
-
 void readRecord(const juce::var& record, OutputChannelInfo& info)
 {
     info.name = record["name"].toString();
@@ -58,7 +55,7 @@ void mendOutputIndices(std::vector<OutputChannelInfo>& outputs)
     std::set<int> distinct;
     for (int position = 0; auto& output : outputs)
     {
-        if (output.index < 0 || output.index > highestIndex)
+        if (!juce::isPositiveAndBelow(output.index, outputs.size()))
             output.index = position;
         distinct.insert(output.index);
         ++position;

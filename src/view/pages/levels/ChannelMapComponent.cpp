@@ -7,6 +7,7 @@ namespace
 {
 constexpr int controlTop = 8;
 constexpr int controlHeight = 24;
+constexpr int readoutWidth = 76;
 
 const juce::Colour highlightColour{0xffd1e9f1};
 const juce::Colour readoutColour{0xff0e3e70};
@@ -193,7 +194,10 @@ void ChannelMapComponent::resized()
     place(playButton, testX, 24);
     place(levelMeter, testX + 48, 152);
     place(subwooferToggle, testX + 224, 24);
-    place(gainSlider, gainX, 120);
-    place(gainValueLabel, gainX + 128, 40);
-    place(dbLabel, gainX + 168, 40);
+
+    // In the smallest window the slider gives way to its readout.
+    const int gainWidth = dbLabel.isVisible() ? std::clamp(getWidth() - gainX - readoutWidth, 48, 120) : 120;
+    place(gainSlider, gainX, gainWidth);
+    place(gainValueLabel, gainSlider.getRight() + 8, 40);
+    place(dbLabel, gainValueLabel.getRight(), 40);
 }
