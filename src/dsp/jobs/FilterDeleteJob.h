@@ -15,7 +15,8 @@ struct FilterDeleteMessage : juce::Message
 class FilterDeleteJob final : public DspJobBase
 {
 public:
-    FilterDeleteJob(juce::MessageListener& listener, tonvale_io::FilterSet& set, DeviceEntry device, unsigned filterSlot)
+    FilterDeleteJob(juce::MessageListener& listener, tonvale_io::FilterSet& set, DeviceEntry device,
+                    unsigned filterSlot)
         : DspJobBase("FilterDeleteJob"), target(listener), filterSet(&set), entry(std::move(device)), slot(filterSlot)
     {
     }

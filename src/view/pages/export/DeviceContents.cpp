@@ -30,9 +30,8 @@ DeviceContents::DeviceContents(const DeviceEntry& entry)
     try
     {
         std::map<int, int> stripes;
-        for (unsigned output = 0, count = entry.getNumOutputChannels(); output < count; ++output)
+        for (const auto& info : AudioManager::listOutputs(entry, true, entry.getNumOutputChannels()))
         {
-            const auto info = AudioManager::getOutputChannelInfo(entry, true, output, count);
             stripes[info.index] = channelNames.size();
             channelNames.add(info.name);
         }

@@ -49,9 +49,9 @@ void ExportMatrixListBox::itemDropped(const SourceDetails& drag)
         return warn(juce::translate("EP_ExportFailedTitle"), juce::translate("EP_ChannelsDoNotFit"));
 
     deviceControls.setControlsEnabled(false);
-    DspJobManager::getInstance()->addJob(
-        std::make_unique<FilterExportJob>(*this, kavri::currentDocument()->getDocumentTitle(), static_cast<unsigned>(slot),
-                                          row == none ? noChannelOffset : row, entry, false));
+    DspJobManager::getInstance()->addJob(std::make_unique<FilterExportJob>(
+        *this, kavri::currentDocument()->getDocumentTitle(), static_cast<unsigned>(slot),
+        row == none ? noChannelOffset : row, entry, false));
 }
 
 void ExportMatrixListBox::handleFilterExportMessage(const FilterExportMessage& message)
@@ -84,9 +84,9 @@ void ExportMatrixListBox::confirmDiscard(ExportFilterSetComponent& tile)
         return;
 
     const auto& info = tile.info;
-    const auto question = matrix.getContents().slotCount < 2
-                              ? "Discard filter set?"
-                              : "Discard filter set '" + info.name + "' from Slot " + juce::String(info.slot + 1) + " ?";
+    const auto question = matrix.getContents().slotCount < 2 ? "Discard filter set?"
+                                                             : "Discard filter set '" + info.name + "' from Slot " +
+                                                                   juce::String(info.slot + 1) + " ?";
     if (!showOkCancelBoxOnMessageThread(Prompts::Icon::QuestionIcon, "Discard filter set", question))
         return;
 

@@ -9,7 +9,6 @@ using tonvale_io::Device;
 ExportPageComponent::ExportPageComponent()
 {
     title.setFont(juce::Font(24, juce::Font::bold));
-    volume.text.setFont(16);
     filteringSwitch.onClick = [this] { setFilteringEnabled(); };
 
     addAndMakeVisible(title);
@@ -46,7 +45,8 @@ void ExportPageComponent::setDevice(const DeviceEntry& entry)
 
 void ExportPageComponent::setControlsEnabled(bool enabled)
 {
-    volume.slider.setEnabled(enabled && AudioManager::getInstance()->getCurrentDevice().has(Device::Capability_kVolume));
+    volume.slider.setEnabled(enabled &&
+                             AudioManager::getInstance()->getCurrentDevice().has(Device::Capability_kVolume));
     projectTile.setEnabled(enabled);
     filteringSwitch.setEnabled(enabled);
     if (matrix)

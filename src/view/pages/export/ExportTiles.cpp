@@ -78,7 +78,8 @@ void ExportFilterComponent::paint(juce::Graphics& g)
 }
 
 ExportFilterSetComponent::ExportFilterSetComponent(DeviceContents::SetInfo set)
-    : Component(set.name), info(std::move(set)),
+    : Component(set.name),
+      info(std::move(set)),
       outermost(std::ranges::minmax(info.filters, {}, &DeviceContents::FilterInfo::stripe))
 {
     setTooltip(info.tooltip);

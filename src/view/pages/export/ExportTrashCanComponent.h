@@ -11,7 +11,10 @@ public:
     void paint(juce::Graphics& g) override;
 
 private:
-    bool isInterestedInDragSource(const SourceDetails& drag) override { return drag.description == export_drag::filterOut; }
+    bool isInterestedInDragSource(const SourceDetails& drag) override
+    {
+        return drag.description == export_drag::filterOut;
+    }
     void itemDragEnter(const SourceDetails&) override { setHovered(true); }
     void itemDragExit(const SourceDetails&) override { setHovered(false); }
     void itemDropped(const SourceDetails& drag) override;

@@ -126,6 +126,8 @@ void InputsPageComponent::showCalibration()
 {
     const auto document = kavri::currentDocument();
     const auto fileName = document->miccalfile.getFileName();
-    fileLabel.setText(fileName.isNotEmpty() ? fileName : document->miccalpoints.empty() ? noFileText : "-",
+    fileLabel.setText(fileName.isNotEmpty()            ? fileName
+                      : document->miccalpoints.empty() ? noFileText
+                                                       : "-",
                       juce::dontSendNotification);
 }

@@ -28,7 +28,9 @@ constexpr unsigned mostInputs = 32;
 
 int idOf(int captureIndex)
 {
-    return captureIndex == CaptureManager::playbackDevice ? playbackDeviceId : captureIndex < 0 ? noneId : captureIndex + 1;
+    return captureIndex == CaptureManager::playbackDevice ? playbackDeviceId
+           : captureIndex < 0                             ? noneId
+                                                          : captureIndex + 1;
 }
 
 int captureIndexOf(int id)

@@ -40,7 +40,8 @@ IPSettingComponent::IPSettingComponent()
 void IPSettingComponent::setAddress(const juce::String& address)
 {
     const auto fields = juce::StringArray::fromTokens(address.fromFirstOccurrenceOf(":", false, false), ".:", {});
-    const auto isNumber = [](const juce::String& field) { return field.isNotEmpty() && field.containsOnly("0123456789"); };
+    const auto isNumber = [](const juce::String& field)
+    { return field.isNotEmpty() && field.containsOnly("0123456789"); };
     if (fields.size() != std::ssize(octetLabels) + 1 || !std::ranges::all_of(fields, isNumber))
         return;
 

@@ -126,7 +126,7 @@ void SoundSetupComponent::takeSystemFromDevice(const DeviceEntry& entry)
     const auto layout = readSpeakerLayout(entry, document->customSystem);
     {
         const juce::ScopedLock locked(document->lock);
-        storeChannels(*document, layout, outputsOf(layout));
+        storeChannels(*document, layout);
         document->systemGroups = groupAllChannels(layout);
     }
 

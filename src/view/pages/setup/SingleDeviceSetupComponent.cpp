@@ -114,15 +114,15 @@ bool SingleDeviceSetupComponent::setUpSingleDevice()
 void SingleDeviceSetupComponent::configureProject(const DeviceEntry& entry)
 {
     const auto document = kavri::currentDocument();
-    const auto layout = readSpeakerLayout(entry, document->customSystem);
+    auto layout = readSpeakerLayout(entry, document->customSystem);
     showDevice(entry.group + " - " + entry.getDisplayName(), describeLayout(layout));
     document->readDeviceTopology(entry.name, *entry.device);
 
-    std::vector<unsigned> outputs(layout.size());
-    std::iota(outputs.begin(), outputs.end(), 0u);
+    for (int position = 0; auto& output : layout)
+        output.index = position++;
 
     const juce::ScopedLock locked(document->lock);
-    storeChannels(*document, layout, outputs);
+    storeChannels(*document, layout);
     document->systemGroups = groupPairedChannels(layout);
     if (!layout.empty())
         document->set(document->channels, static_cast<unsigned>(layout.size()));

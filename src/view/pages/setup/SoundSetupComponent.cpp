@@ -62,7 +62,7 @@ SoundSetupComponent::SoundSetupComponent() : deviceDefinesSpeakers(features::dev
 
 void SoundSetupComponent::addManualAddress()
 {
-    const auto stored = device_settings::address.get(AudioManager::getInstance()->getDeviceSettings());
+    const auto stored = device_settings::deviceAddress.get(AudioManager::getInstance()->getDeviceSettings());
     addressEntry.setAddress(stored);
     addressEntry.setEnabled(stored.isNotEmpty());
     manualAddressToggle.setToggleState(stored.isNotEmpty(), juce::dontSendNotification);
@@ -77,7 +77,8 @@ void SoundSetupComponent::paint(juce::Graphics& g)
     g.setColour(page_style::captionColour);
     g.setFont(page_style::fontHeight);
 
-    const auto caption = [&](const char* text, int y) { g.drawText(text, 4, y, getWidth(), 24, juce::Justification::topLeft); };
+    const auto caption = [&](const char* text, int y)
+    { g.drawText(text, 4, y, getWidth(), 24, juce::Justification::topLeft); };
     caption(deviceDefinesSpeakers ? "System configuration" : "Choose system configuration", 4);
     caption("Test signal playback device", 84);
     if (features::sampleRateSelection.get())
@@ -110,8 +111,9 @@ void SoundSetupComponent::startScan(bool firstScan)
 void SoundSetupComponent::rescanDevices()
 {
     if (manualAddressToggle.isVisible())
-        device_settings::address.set(manualAddressToggle.getToggleState() ? addressEntry.getAddress() : juce::String(),
-                                     AudioManager::getInstance()->getDeviceSettings());
+        device_settings::deviceAddress.set(manualAddressToggle.getToggleState() ? addressEntry.getAddress()
+                                                                                : juce::String(),
+                                           AudioManager::getInstance()->getDeviceSettings());
 
     KAVRI_LOG(trace, "Rescan initiated by user");
     startScan(false);

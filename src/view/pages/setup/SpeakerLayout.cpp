@@ -42,10 +42,7 @@ std::optional<int> findPartner(const SpeakerLayout& layout, int channel, const c
 
 SpeakerLayout readSpeakerLayout(const DeviceEntry& entry, bool customSystem)
 {
-    SpeakerLayout layout;
-    for (unsigned output = 0, count = entry.getNumOutputChannels(); output < count; ++output)
-        layout.push_back(AudioManager::getOutputChannelInfo(entry, customSystem, output, count));
-    return layout;
+    return AudioManager::listOutputs(entry, customSystem, entry.getNumOutputChannels());
 }
 
 juce::String describeLayout(const SpeakerLayout& layout)
@@ -54,24 +51,13 @@ juce::String describeLayout(const SpeakerLayout& layout)
     return juce::String::formatted("%u.%u", static_cast<unsigned>(layout.size()) - subwoofers, subwoofers);
 }
 
-std::vector<unsigned> outputsOf(const SpeakerLayout& layout)
-{
-    std::vector<unsigned> positions(layout.size()), named;
-    std::iota(positions.begin(), positions.end(), 0u);
-    for (const unsigned position : positions)
-        named.push_back(layout[position].index < 0 ? position : static_cast<unsigned>(layout[position].index));
-
-    // Mixing the two could put two channels on one output.
-    return std::ranges::is_permutation(named, positions) ? named : positions;
-}
-
-void storeChannels(kavri::KavriDocument& document, const SpeakerLayout& layout, std::span<const unsigned> outputs)
+void storeChannels(kavri::KavriDocument& document, const SpeakerLayout& layout)
 {
     const juce::ScopedLock locked(document.lock);
     for (unsigned channel = 0; channel < layout.size(); ++channel)
     {
         auto info = document.getChannelInfo(channel);
-        info.output = outputs[channel];
+        info.output = static_cast<unsigned>(layout[channel].index);
         info.isSubwoofer = layout[channel].isSubwoofer;
         info.isNoEq = layout[channel].isNoEq;
         document.set(document.chinfomap[channel], info);

@@ -12,11 +12,8 @@ SpeakerLayout readSpeakerLayout(const DeviceEntry& entry, bool customSystem);
 /** "5.1" for six loudspeakers of which one is a subwoofer. */
 juce::String describeLayout(const SpeakerLayout& layout);
 
-/** The output that each channel plays on: the device's own numbers, or the positions when those make no sense. */
-std::vector<unsigned> outputsOf(const SpeakerLayout& layout);
-
-/** Gives the project's channels these outputs, and the layout's subwoofer and no-EQ flags. */
-void storeChannels(kavri::KavriDocument& document, const SpeakerLayout& layout, std::span<const unsigned> outputs);
+/** Gives the project's channels the layout's outputs, and its subwoofer and no-EQ flags. */
+void storeChannels(kavri::KavriDocument& document, const SpeakerLayout& layout);
 
 /** The device's own groups if it names at least two; otherwise each channel alone or with its partner by name. */
 kavri::ChannelGroups groupAllChannels(const SpeakerLayout& layout);

@@ -67,7 +67,9 @@ void SoundSetupComponent::refreshConfigurationControls()
             systemBox.setItemEnabled(id, needed <= mostOutputs);
         }
 
-        systemBox.setSelectedId(channels == 0 ? stereo : document->customSystem ? customSystemId : channels,
+        systemBox.setSelectedId(channels == 0            ? stereo
+                                : document->customSystem ? customSystemId
+                                                         : channels,
                                 juce::dontSendNotification);
         showChannelCount(systemBox.getSelectedId() == customSystemId);
     }
@@ -109,7 +111,8 @@ void SoundSetupComponent::enableDevicesFor(int system)
     for (int index = 0; index < audio.getNumDevices(); ++index)
     {
         const auto entry = audio.getDeviceInfo(index);
-        const bool largeEnough = system == customSystemId || std::cmp_greater_equal(entry.getNumOutputChannels(), system);
+        const bool largeEnough =
+            system == customSystemId || std::cmp_greater_equal(entry.getNumOutputChannels(), system);
         outputBox.setItemEnabled(index + 1, entry.connected && largeEnough);
     }
 }

@@ -23,7 +23,8 @@ filterFrequencyCustomComponent::filterFrequencyCustomComponent(crossoverWindowCo
     widget.onTextChange = [this]
     {
         // JUCE reads a text that is no number as 0.
-        if (const auto text = widget.getText().trimStart(); text.initialSectionContainingOnly("+-.0123456789").containsAnyOf("0123456789"))
+        if (const auto text = widget.getText().trimStart();
+            text.initialSectionContainingOnly("+-.0123456789").containsAnyOf("0123456789"))
             owner.setCrossoverFrequency(row, text.getFloatValue());
         setRow(row);
     };

@@ -39,7 +39,8 @@ DelayGainPopup::DelayGainPopup()
         closeToolDialog(*this);
     };
 
-    for (auto* child : std::initializer_list<Component*>{&viewport, &preComputeSwitch, &resetButton, &cancelButton, &okButton})
+    for (auto* child :
+         std::initializer_list<Component*>{&viewport, &preComputeSwitch, &resetButton, &cancelButton, &okButton})
         addAndMakeVisible(child);
     setSize(300, 400);
 }

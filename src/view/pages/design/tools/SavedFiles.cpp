@@ -28,8 +28,9 @@ juce::Result replaceFile(const juce::File& file, const juce::XmlElement& documen
 bool warnUnlessSaved(const juce::File& file, const juce::Result& result)
 {
     if (result.failed())
-        Prompts::get().showMessage(
-            Prompts::Icon::WarningIcon, juce::translate("GP_SaveFailedTitle"),
-            StringFormatter(juce::translate("GP_SaveFailedMessage")).arg(file.getFullPathName()).arg(result.getErrorMessage()));
+        Prompts::get().showMessage(Prompts::Icon::WarningIcon, juce::translate("GP_SaveFailedTitle"),
+                                   StringFormatter(juce::translate("GP_SaveFailedMessage"))
+                                       .arg(file.getFullPathName())
+                                       .arg(result.getErrorMessage()));
     return result.wasOk();
 }

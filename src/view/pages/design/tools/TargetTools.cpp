@@ -46,7 +46,8 @@ std::optional<targetParamS> loadTarget(std::span<const unsigned> group)
     juce::FileInputStream stream(*file);
     if (stream.failedToOpen())
     {
-        Prompts::get().showMessage(Prompts::Icon::WarningIcon, "Read error", "Could not open file " + file->getFileName());
+        Prompts::get().showMessage(Prompts::Icon::WarningIcon, "Read error",
+                                   "Could not open file " + file->getFileName());
         return std::nullopt;
     }
 
