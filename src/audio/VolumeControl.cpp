@@ -36,6 +36,8 @@ FaderAccess accessFor(VolumeControl::Direction direction)
             snd_mixer_selem_set_capture_switch_all};
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 juce::String mixerNameFor(const juce::String& deviceName)
 {
     for (int card = -1; snd_card_next(&card) == 0 && card >= 0;)
@@ -55,6 +57,9 @@ juce::String mixerNameFor(const juce::String& deviceName)
 
 std::unique_ptr<VolumeControl> VolumeControl::open(const juce::String& deviceName, Direction direction)
 {
+    // Having no mixer is normal, and ALSA would say so in eight lines on the terminal.
+    snd_lib_error_set_handler(ignoreAlsaError);
+
     snd_mixer_t* handle = nullptr;
     if (snd_mixer_open(&handle, 0) != 0)
         return nullptr;

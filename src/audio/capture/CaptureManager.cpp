@@ -50,10 +50,8 @@ juce::AudioIODevice* CaptureManager::cardAt(int index) const
 std::vector<int> CaptureManager::getAvailableDevices() const
 {
     const juce::ScopedLock locked(lock);
-    std::vector<int> available;
-    for (int index = 0; index < std::ssize(cards); ++index)
-        if (getNumInputChannels(index) > 0)
-            available.push_back(index);
+    std::vector<int> available(cards.size());
+    std::iota(available.begin(), available.end(), 0);
     return available;
 }
 

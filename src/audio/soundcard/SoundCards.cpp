@@ -9,6 +9,10 @@ std::vector<std::unique_ptr<juce::AudioIODevice>> findSoundCards(bool inputs)
     for (const auto& name : alsa->getDeviceNames(inputs))
         if (auto* card = inputs ? alsa->createDevice({}, name) : alsa->createDevice(name, {}))
             cards.emplace_back(card);
+
+    // ALSA also names devices that are busy, or that only work in the other direction.
+    std::erase_if(cards, [inputs](const auto& card)
+                  { return (inputs ? card->getInputChannelNames() : card->getOutputChannelNames()).isEmpty(); });
     return cards;
 }
 
