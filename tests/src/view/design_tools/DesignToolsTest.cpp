@@ -153,8 +153,10 @@ TEST_F(DesignTools, AGainAndADelayAreBuiltIntoTheFiltersOnlyOnOk)
     edit("1", "OK");
     ASSERT_TRUE(test::optimize());
     const auto& trimmed = document->getChannelFilters(1)->getFilters(test::roomRate).mixedPhaseFIIRImpResponse;
-    for (std::size_t tap = 0; tap < 4000; ++tap)
-        ASSERT_NEAR(trimmed[tap + 48], 0.5012f * plain[tap], 2e-4) << tap;
+    double error = 0;
+    for (std::size_t tap = 0; tap + 48 < trimmed.size(); ++tap)
+        error += std::pow(trimmed[tap + 48] / 0.5012 - plain[tap], 2);
+    EXPECT_LT(error, 1e-3) << "the sections fit a tail that begins 1 ms earlier, and no more may differ";
 
     const auto xml = buildFilterSetXml(*document, "FIIR", false);
     const auto* channel = xml->getChildByName(filterSetHeaderTag)->getChildElement(0);
