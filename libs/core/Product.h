@@ -7,6 +7,7 @@ namespace product
 inline constexpr const char* displayName = "Tonvale for Morvane";
 inline constexpr const char* version = "1.0.0 (Build 1)";
 inline constexpr const char* buildCode = "1";
+inline constexpr const char* buildVersion = "1.0.0.1";
 
 /** Names the settings file and the log. */
 inline constexpr const char* fileName = "tonvale";

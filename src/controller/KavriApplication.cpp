@@ -3,13 +3,20 @@
 #include "SegmentationFault.h"
 #include "WindowPlacement.h"
 
+#include "audio/AudioManager.h"
+#include "audio/capture/CaptureManager.h"
 #include "core/ApplicationFolders.h"
-#include "core/Features.h"
 #include "core/Language.h"
 #include "core/Log.h"
 #include "core/Prompts.h"
 #include "dsp/DspJobManager.h"
+#include "measurement/MeasurementManager.h"
+#include "model/KavriFileManager.h"
 #include "toolbox/Allocator.h"
+#include "view/pages/StandardPages.h"
+#include "view/windows/MainComponent.h"
+#include "view/windows/MainWindow.h"
+#include "view/workflow/project/ProjectPrompts.h"
 
 #include <csignal>
 
@@ -18,11 +25,26 @@ namespace
 
 constexpr int tooltipDelayMs = 50;
 
-struct EmptyFrame : juce::DocumentWindow
+/** The measurement goes first, since it hands its recording to the pool. */
+void stopBackgroundWork()
 {
-    EmptyFrame() : DocumentWindow({}, juce::Colours::white, allButtons) {}
-    void closeButtonPressed() override { juce::JUCEApplication::getInstance()->systemRequestedQuit(); }
-};
+    if (auto* measurements = MeasurementManager::getInstanceWithoutCreating())
+        measurements->stopAndWait();
+    if (auto* pool = DspJobManager::getInstanceWithoutCreating())
+        pool->stop();
+}
+
+void stopAudio()
+{
+    if (auto* audio = AudioManager::getInstanceWithoutCreating())
+        audio->stopAudioStream();
+
+    if (auto* capture = CaptureManager::getInstanceWithoutCreating())
+    {
+        capture->stopCapture();
+        capture->setParameters(CaptureManager::noDevice);
+    }
+}
 
 } // namespace
 
@@ -43,6 +65,7 @@ void KavriApplication::startApplication()
     if (!createDataRoot())
         return;
 
+    juce::LookAndFeel::setDefaultLookAndFeel(&look);
     logFile.emplace();
     SegmentationFault::reportTo(LogFile::getFile().getFullPathName().toRawUTF8());
     installLanguageTable();
@@ -65,8 +88,9 @@ bool KavriApplication::createDataRoot()
 void KavriApplication::openMainWindow()
 {
     KAVRI_LOG(info, "Initialising main window...");
-    mainWindow = std::make_unique<EmptyFrame>();
-    mainWindow->setName(getApplicationName() + " (" + features::defaultProjectTitle.get() + ")");
+    mainWindow = std::make_unique<MainWindow>();
+    mainWindow->setContentOwned(new MainComponent(*mainWindow, standardPages()), true);
+    wiring.emplace();
     placeMainWindow(*mainWindow);
     mainWindow->setVisible(true);
     tooltipWindow = std::make_unique<juce::TooltipWindow>(mainWindow.get(), tooltipDelayMs);
@@ -74,19 +98,25 @@ void KavriApplication::openMainWindow()
 
 void KavriApplication::systemRequestedQuit()
 {
-    quit();
+    if (AudioManager::getInstance()->isScanning())
+        Prompts::get().showMessageAsync(Prompts::Icon::InfoIcon, "Quit application",
+                                        "Devices scanning in progress, please wait until completed");
+    else if (confirmLeavingProject(*kavri::currentDocument()))
+        quit();
 }
 
 void KavriApplication::stopApplication()
 {
-    if (auto* pool = DspJobManager::getInstanceWithoutCreating())
-        pool->stop();
+    stopBackgroundWork();
+    stopAudio();
 
     if (mainWindow != nullptr)
         storeWindowPlacement(*mainWindow);
 
+    wiring.reset();
     tooltipWindow.reset();
     mainWindow.reset();
+    juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
 }
 
 void KavriApplication::anotherInstanceHook(const juce::String&)

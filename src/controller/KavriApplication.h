@@ -2,8 +2,10 @@
 
 #include "CBaseApp.h"
 
+#include "Wiring.h"
 #include "core/LogFile.h"
 #include "core/Product.h"
+#include "view/look/KavriLookAndFeel.h"
 
 /** Creates everything, wires it together, and takes it down again in order. */
 class KavriApplication : public CBaseApp
@@ -29,9 +31,11 @@ private:
     bool createDataRoot();
     void openMainWindow();
 
+    KavriLookAndFeel look;
     std::optional<LogFile> logFile;
     std::unique_ptr<juce::DocumentWindow> mainWindow;
     std::unique_ptr<juce::TooltipWindow> tooltipWindow;
+    std::optional<Wiring> wiring;
 };
 
 juce::JUCEApplicationBase* createApplicationInstance();

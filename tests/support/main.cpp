@@ -7,6 +7,13 @@
 
 int main(int argc, char** argv)
 {
+    // Only in an application does the framework bear with the X errors of a display without a window manager.
+    juce::JUCEApplicationBase::createInstance = []() -> juce::JUCEApplicationBase* { return nullptr; };
+
+    // A web view's child process is a second run of this program.
+    if (argc > 1 && std::string_view(argv[1]) == "--juce-gtkwebkitfork-child")
+        return juce::JUCEApplicationBase::main(argc, const_cast<const char**>(argv));
+
     testing::InitGoogleMock(&argc, argv);
 
     // The tests scan the network and write settings, which must reach neither the user's network nor their home.

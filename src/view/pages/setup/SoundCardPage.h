@@ -1,0 +1,15 @@
+#pragma once
+
+#include "view/workflow/WorkPage.h"
+
+/** The step that chooses the playback device and the speaker system. */
+class SoundCardPage final : public WorkPage
+{
+public:
+    SoundCardPage();
+
+    void pageShown() override;
+
+private:
+    void initContent() override;
+};
