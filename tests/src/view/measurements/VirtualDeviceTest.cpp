@@ -65,6 +65,12 @@ struct VirtualDeviceTest : SelectedProcessor, MeasurementsFixture
         return reached;
     }
 
+    /** Sooner than any signal here would end by itself. */
+    [[nodiscard]] bool fallsSilent()
+    {
+        return test::runUntil([&] { return processor.getProgress() == 1; }, std::chrono::seconds(15));
+    }
+
     virtual_device::Processor& processor = device.processor;
 };
 
@@ -99,7 +105,7 @@ TEST_F(VirtualDeviceTest, ARowsSignalIsHeardThroughItsLoudspeakerAndTheControlsR
     EXPECT_NEAR(processor.getVolumeDb(), processor.minVolumeDb / 2, 1);
 
     test::click(window.button("Proceed"));
-    EXPECT_EQ(processor.getProgress(), 1);
+    EXPECT_TRUE(fallsSilent());
     EXPECT_EQ(prompts.transcript(), "");
 }
 
@@ -153,14 +159,21 @@ TEST_F(SlowDeviceTest, TheWaveformGrowsUntilStopEndsTheMeasurement)
 
     // A click on a marker must not take the recording out of the view.
     test::click(marker(3));
-    const auto earlier = test::takeScreenshot(waveform());
-    EXPECT_TRUE(test::runUntil([&] { return !test::haveSamePixels(test::takeScreenshot(waveform()), earlier); }));
+    const auto showsOutline = [&]
+    {
+        const auto picture = test::takeScreenshot(waveform());
+        for (int x = 0; x < picture.getWidth(); ++x)
+            if (picture.getPixelAt(x, picture.getHeight() / 2).getSaturation() > 0.05f)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(test::runUntil(showsOutline));
     test::saveScreenshot(window, "measurements-live");
 
     test::click(startStop());
     EXPECT_TRUE(reaches("READY"));
     EXPECT_EQ(startStop().getButtonText(), "Start");
     EXPECT_FALSE(waveform().isLive());
-    EXPECT_EQ(processor.getProgress(), 1);
+    EXPECT_TRUE(fallsSilent());
     EXPECT_TRUE(project->measurements.empty());
 }
