@@ -64,8 +64,12 @@ TEST_P(OnTheNetwork, NinePositionsBecomeFiltersThatFlattenTheRoom)
     EXPECT_THAT(listener.results, testing::ElementsAre("0", "7", "0"));
 
     const auto slot = device->processor.getSlot(1);
-    const auto before = test::judge(room);
-    const auto after = test::judge(room, {slot.response(0, test::roomRate), slot.response(1, test::roomRate)});
+    const test::Seat filters{slot.response(0, test::roomRate), slot.response(1, test::roomRate)};
+
+    // Below this the left loudspeaker stands in a null that is deeper than a filter may boost.
+    constexpr double lowHz = 90;
+    const auto before = test::judge(room, {}, lowHz);
+    const auto after = test::judge(room, filters, lowHz);
     EXPECT_GT(before.tonalErrorDb, 1);
     EXPECT_LT(after.tonalErrorDb, 0.45);
     EXPECT_LT(after.levelSpreadDb, 0.3);
@@ -102,7 +106,8 @@ TEST_P(OnTheNetwork, StopEndsTheSweepAndRestoresFiltering)
     test::waitForJobs();
     EXPECT_EQ(log.text, "started 0, stopped 0");
     EXPECT_EQ(user.transcript(), "");
-    EXPECT_TRUE(test::runUntil([&] { return device->processor.getProgress() == 1 && device->processor.isFiltering(); }));
+    EXPECT_TRUE(
+        test::runUntil([&] { return device->processor.getProgress() == 1 && device->processor.isFiltering(); }));
 }
 
 TEST_P(OnTheNetwork, ADeviceLostInMidSweepStopsTheMeasurement)

@@ -1,3 +1,4 @@
+#include "view/pages/design/tools/DesignTools.h"
 #include "core/ApplicationFolders.h"
 #include "dsp/design/DesignState.h"
 #include "dsp/design/FilterSetXml.h"
@@ -8,7 +9,6 @@
 #include "support/WorkflowWindow.h"
 #include "view/pages/design/tools/CrossoverWindowComponent.h"
 #include "view/pages/design/tools/DelayGainPopup.h"
-#include "view/pages/design/tools/DesignTools.h"
 
 #include <gmock/gmock.h>
 

@@ -1,10 +1,10 @@
+#include "view/pages/export/ExportPage.h"
 #include "fixtures/NetworkedDevice.h"
 #include "fixtures/Projects.h"
 #include "support/MessageLoop.h"
 #include "support/ScriptedPrompts.h"
 #include "support/WorkflowWindow.h"
 #include "view/pages/export/ExportMatrixListBox.h"
-#include "view/pages/export/ExportPage.h"
 
 #include <gmock/gmock.h>
 
@@ -21,11 +21,21 @@ protected:
     void open(unsigned outputs, unsigned channels)
     {
         document = test::measuredProject(channels, 1, {44100, 48000, 96000});
+        plugIn(outputs);
+        document->readDeviceTopology("device", *AudioManager::getInstance()->getCurrentDevice().device);
         ASSERT_TRUE(test::optimize());
+        showPage();
+    }
 
+    void plugIn(unsigned outputs)
+    {
         device.emplace(Options{.protocol = GetParam(), .outputs = outputs, .announced = false});
         AudioManager::getInstance()->rescanDevices();
         ASSERT_TRUE(AudioManager::getInstance()->selectDevice(0));
+    }
+
+    void showPage()
+    {
         window.emplace(std::vector{test::emptyPage(PageKind::setup), factoryOf<ExportPage>()});
         test::deliverMessages();
         window->goTo(PageKind::filterExport);
@@ -35,13 +45,18 @@ protected:
 
     test::Spot cell(int slot, int row)
     {
-        return {matrix(), matrix().getCellPosition(slot + 2, 0, true).getTopLeft().translated(50, row * stripeHeight + 25)};
+        return {matrix(),
+                matrix().getCellPosition(slot + 2, 0, true).getTopLeft().translated(50, row * stripeHeight + 25)};
     }
 
     void drag(juce::Component& from, const test::Spot& to, juce::ModifierKeys keys = {})
     {
         test::drag(from, to, keys);
         test::waitForJobs();
+
+        // The dragged picture lingers for a moment, and no new drag starts before it has gone.
+        const auto* container = juce::DragAndDropContainer::findParentDragContainerFor(&matrix());
+        EXPECT_TRUE(test::runUntil([&] { return !container->isDragAndDropActive(); }));
     }
 
     juce::Component& project() { return test::widget(*window, "projectTile"); }
@@ -64,7 +79,8 @@ TEST_P(ExportPanel, ADragLoadsASlotAndTheTrashCanEmptiesIt)
 
     const auto loaded = device->processor.getSlot(2).filters.at(1).responses.at(test::roomRate);
     const auto& designed = document->getChannelFilters(1)->getFilters(test::roomRate).mixedPhaseFIIRImpResponse;
-    EXPECT_THAT(std::span(loaded).first(2000), testing::Pointwise(testing::FloatNear(1e-4f), std::span(designed).first(2000)));
+    EXPECT_THAT(std::span(loaded).first(2000),
+                testing::Pointwise(testing::FloatNear(1e-4f), std::span(designed).first(2000)));
 
     drag(project(), cell(2, 0));
     EXPECT_THAT(user.transcript(), HasSubstr("Export failed: Filter channels overlap existing filters"));
@@ -112,10 +128,9 @@ TEST_P(ExportPanel, ADeviceLostInMidExportIsAWarning)
     drag(project(), cell(0, 0));
     EXPECT_THAT(user.transcript(), HasSubstr("Export failed"));
 
-    window->goTo(PageKind::setup);
-    AudioManager::getInstance()->rescanDevices();
-    ASSERT_TRUE(AudioManager::getInstance()->selectDevice(0));
-    window->goTo(PageKind::filterExport);
+    window.reset();
+    plugIn(2);
+    showPage();
     drag(project(), cell(1, 0));
     EXPECT_EQ(device->processor.getSlot(1).filters.size(), 2u) << user.transcript();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "device_api/SoftwareTopology.h"
 #include "fixtures/Projects.h"
+#include "model/KavriFileManager.h"
 #include "support/FakeDevice.h"
 #include "support/MessageLoop.h"
 #include "support/ScriptedPrompts.h"
@@ -15,6 +17,12 @@ struct NamedDevice : FakeDevice
 {
     const char* getName() override { return name.c_str(); }
     unsigned getDefaultSampleRate() override { return rate; }
+
+    tonvale_io::EResult getTopologyInformation(const char* topology, unsigned sampleRate, char* text,
+                                               unsigned size) const override
+    {
+        return tonvale_io::describeSoftwareTopology(topology, sampleRate, text, size);
+    }
 
     std::string name = "Maker|Amp|";
     unsigned rate = 48000;
@@ -38,8 +46,8 @@ protected:
     void open()
     {
         window.reset();
-        window.emplace(std::vector{factoryOf<SoundCardPage>(), factoryOf<InputsPage>(), test::emptyPage(PageKind::levels),
-                                   test::emptyPage(PageKind::filterExport)});
+        window.emplace(std::vector{factoryOf<SoundCardPage>(), factoryOf<InputsPage>(),
+                                   test::emptyPage(PageKind::levels), test::emptyPage(PageKind::filterExport)});
         test::deliverMessages();
         test::waitForJobs();
     }

@@ -31,14 +31,16 @@ SpeakerLayout layoutOf(std::initializer_list<const char*> names)
 
 TEST_F(SetupFixture, ASixOutputDeviceDefinesTheSystemAndItsGroups)
 {
-    for (const auto protocol : {virtual_device::Protocol::tcp, virtual_device::Protocol::rpc})
+    // Only an endpoint gives its system a name of its own.
+    using virtual_device::Protocol;
+    for (const auto& [protocol, system] : {std::pair(Protocol::tcp, "5.1"), std::pair(Protocol::rpc, "Virtual room")})
     {
         const test::NetworkedDevice device({.protocol = protocol, .outputs = 6, .announced = false});
         document->channels = 0;
         open();
         test::saveScreenshot(*window, "setup");
 
-        EXPECT_THAT(box("speakerSystem").getText().toStdString(), HasSubstr("5.1"));
+        EXPECT_THAT(box("speakerSystem").getText().toStdString(), HasSubstr(system));
         EXPECT_EQ(document->systemGroups, (ChannelGroups{{0, {1, 2}}, {1, {3}}, {2, {4}}, {3, {5, 6}}}));
         EXPECT_TRUE(document->getChannelInfo(3).isSubwoofer);
         EXPECT_THAT(document->filterSampleRates, ElementsAre(44100, 48000, 96000));
@@ -121,7 +123,7 @@ TEST_F(SetupPage, TheSampleRateRowAndTheManualAddressReachTheirSettings)
     device_settings::enableIpOverride.set(true, deviceSettings);
     open();
 
-    press("96000");
+    press("44100");
     EXPECT_THAT(document->filterSampleRates, ElementsAre(48000, 96000));
     press("48000");
     press("96000");
