@@ -1,33 +1,11 @@
-#include "virtual_device/VirtualDevice.h"
 #include "MeasurementsFixture.h"
 #include "audio/AudioManager.h"
 #include "audio/capture/CaptureManager.h"
-#include "device_drivers/endpoint/EndpointSession.h"
+#include "fixtures/NetworkedDevice.h"
 #include "view/pages/levels/ChannelMapComponent.h"
 
 namespace
 {
-/** Lists the device at one port of this machine. */
-struct OnePortPlugin final : tonvale_io::Plugin
-{
-    explicit OnePortPlugin(unsigned port) : session(openEndpointDeviceSession("127.0.0.1", port, settings)) {}
-
-    const char* getName() override { return "One port"; }
-    const char* getVendor() override { return ""; }
-    const char* getVersion() override { return ""; }
-    const char* getDate() override { return ""; }
-    bool scanForDevices() override { return session != nullptr; }
-
-    bool getDevice(unsigned index, tonvale_io::Device** device) override
-    {
-        *device = session->getDevice();
-        return index == 0;
-    }
-
-    const juce::PropertySet settings;
-    const std::unique_ptr<DeviceSession> session;
-};
-
 /** A stereo processor on the network, selected together with its microphone. */
 struct SelectedProcessor
 {
@@ -35,20 +13,12 @@ struct SelectedProcessor
         : device({.speed = speed, .sweepSeconds = sweepSeconds, .announced = false})
     {
         auto& audio = *AudioManager::getInstance();
-        audio.addPluginFactory([this](auto) { return std::make_unique<OnePortPlugin>(device.port()); });
         audio.rescanDevices();
         audio.selectDevice(0);
         CaptureManager::getInstance()->setDeviceIndex(CaptureManager::playbackDevice);
     }
 
-    ~SelectedProcessor()
-    {
-        AudioManager::getInstance()->stopAudioStream();
-        CaptureManager::getInstance(true);
-        AudioManager::getInstance(true);
-    }
-
-    virtual_device::VirtualDevice device;
+    test::NetworkedDevice device;
 };
 
 struct VirtualDeviceTest : SelectedProcessor, MeasurementsFixture

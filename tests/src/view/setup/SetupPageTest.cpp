@@ -124,6 +124,7 @@ TEST_F(SetupPage, TheSampleRateRowAndTheManualAddressReachTheirSettings)
     open();
 
     press("44100");
+    press("96000");
     EXPECT_THAT(document->filterSampleRates, ElementsAre(48000, 96000));
     press("48000");
     press("96000");
