@@ -1,14 +1,12 @@
 #pragma once
 
-#include "core/Settings.h"
+#include "core/SettingKeys.h"
 
 /** The keys of "kavriio.settings". Always name the property set: `device_settings::dumpPath.get(settings)`. */
 namespace device_settings
 {
 
 // Finding devices
-inline constexpr Setting<bool> enableIpOverride{"EnableIPOverride"};
-inline constexpr Setting<juce::String> deviceAddress{"Device"}; ///< "TCP:host:port"
 inline constexpr Setting<juce::String> apiVersion{"KavriIOVersion", "2"};
 inline constexpr Setting<bool> disableOldVersion{"DisableOldVersion"};
 inline constexpr Setting<juce::String> searchTarget{"ST", "upnp:rootdevice"};
