@@ -52,13 +52,16 @@ std::optional<juce::File> Prompts::chooseFileToSave(const juce::String& title, c
     if (!typed)
         return std::nullopt;
 
-    auto file = typed->withFileExtension(extension);
-    if (file.exists() &&
-        !ask(Icon::WarningIcon, juce::translate("File already exists"),
-             "There's already a file called: " + file.getFullPathName() + "\n\nAre you sure you want to overwrite it?",
-             juce::translate("Overwrite")))
-        return std::nullopt;
-    return file;
+    const auto file = typed->withFileExtension(extension);
+    return mayReplace(file) ? std::optional(file) : std::nullopt;
+}
+
+bool Prompts::mayReplace(const juce::File& file)
+{
+    return !file.exists() || ask(Icon::WarningIcon, juce::translate("File already exists"),
+                                 "There's already a file called: " + file.getFullPathName() +
+                                     "\n\nAre you sure you want to overwrite it?",
+                                 juce::translate("Overwrite"));
 }
 
 void showMessageBoxOnMessageThread(Prompts::Icon icon, const juce::String& title, const juce::String& text)

@@ -36,6 +36,9 @@ public:
     std::optional<juce::File> chooseFileToSave(const juce::String& title, const juce::File& proposal,
                                                const juce::String& extension);
 
+    /** True when there is no such file, or the user agrees to overwrite it. */
+    bool mayReplace(const juce::File& file);
+
     static Prompts& get();
 
     /** Puts another implementation, which stays the caller's, in place of the real boxes; null brings them back. */

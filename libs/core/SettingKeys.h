@@ -47,6 +47,12 @@ inline constexpr Setting<double> impulseMinMs{"TimeDisplay_minX_TimeMilliseconds
 inline constexpr Setting<double> impulseMaxMs{"TimeDisplay_maxX_TimeMilliseconds", 40};
 inline constexpr Setting<double> subwooferImpulseMaxMs{"TimeDisplay_Subwoofer_maxX_TimeMilliseconds", 100};
 
+// The filter file. Its reader must know the same two secrets, which are never logged or shown.
+inline constexpr Setting<juce::String> filterFilePassPhrase{"FilterFilePassPhrase", "Kavri Audio Processor filter"};
+inline constexpr Setting<juce::String> filterFileSecret{"FilterFileSecret", "7c1f0a9e5b3d48e2a6c49d07f38b215e"};
+inline constexpr Setting<bool> filterPlainCopy{"FilterPlainCopy"};
+inline constexpr Setting<bool> filterModelCopy{"FilterModelCopy"};
+
 // The application
 inline constexpr Setting<juce::String> language{"Language"}; ///< by default the system's
 inline constexpr Setting<juce::String> logLevel{"LogLevel"};
@@ -74,3 +80,12 @@ inline constexpr Setting<juce::String> endpointNamespace{"EndpointNamespace", "u
 inline constexpr Setting<juce::String> featuresNamespace{"FeaturesNamespace", "urn:kavri:features:1"};
 
 } // namespace settings
+
+/** The keys of "kavriio.settings" that the set-up page shares with the network drivers, which have the others. */
+namespace device_settings
+{
+
+inline constexpr Setting<bool> enableIpOverride{"EnableIPOverride"};
+inline constexpr Setting<juce::String> deviceAddress{"Device"}; ///< "TCP:host:port"
+
+} // namespace device_settings

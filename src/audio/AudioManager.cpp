@@ -222,3 +222,13 @@ OutputChannelInfo AudioManager::getOutputChannelInfo(const DeviceEntry& entry, b
     return parseOutputChannelName(named ? deviceText(text.c_str()) : juce::String(), customSystem, position,
                                   channelCount);
 }
+
+std::vector<OutputChannelInfo> AudioManager::listOutputs(const DeviceEntry& entry, bool customSystem,
+                                                         unsigned channelCount)
+{
+    std::vector<OutputChannelInfo> outputs;
+    for (unsigned position = 0, count = entry.getNumOutputChannels(); position < count; ++position)
+        outputs.push_back(getOutputChannelInfo(entry, customSystem, position, channelCount));
+    mendOutputIndices(outputs);
+    return outputs;
+}

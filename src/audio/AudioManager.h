@@ -73,6 +73,11 @@ public:
 
     static OutputChannelInfo getOutputChannelInfo(const DeviceEntry& entry, bool customSystem, unsigned position,
                                                   unsigned channelCount);
+
+    /** The same for each of the device's outputs, with indices that are safe to use: see mendOutputIndices. */
+    static std::vector<OutputChannelInfo> listOutputs(const DeviceEntry& entry, bool customSystem,
+                                                      unsigned channelCount);
+
     static std::vector<unsigned> getStandardSampleRates() { return ::getStandardSampleRates(); }
 
     /** Emitted inside selectDevice, after another entry has been selected and before its stream starts. */

@@ -30,6 +30,9 @@ struct DeviceEntry
     /** "group:name", under which the project and the settings remember the device. */
     juce::String getKey() const { return group + ":" + name; }
 
+    /** The model, followed by the unit's own name in quotes when it has one. */
+    juce::String getDisplayName() const { return ownName.isEmpty() ? name : name + " '" + ownName + "'"; }
+
     std::vector<unsigned> getSampleRates() const;
     bool supportsSampleRate(unsigned rate) const;
     bool lacksSampleRate(unsigned rate) const { return !supportsSampleRate(rate); }

@@ -1,5 +1,7 @@
 #include "OutputChannelInfo.h"
 
+#include <set>
+
 namespace
 {
 
@@ -46,4 +48,20 @@ OutputChannelInfo parseOutputChannelName(const juce::String& text, bool customSy
     if (!info.namedByDevice)
         info.name = "Channel #" + juce::String(position + 1);
     return info;
+}
+
+void mendOutputIndices(std::vector<OutputChannelInfo>& outputs)
+{
+    std::set<int> distinct;
+    for (int position = 0; auto& output : outputs)
+    {
+        if (!juce::isPositiveAndBelow(output.index, outputs.size()))
+            output.index = position;
+        distinct.insert(output.index);
+        ++position;
+    }
+
+    if (distinct.size() < outputs.size())
+        for (int position = 0; auto& output : outputs)
+            output.index = position++;
 }

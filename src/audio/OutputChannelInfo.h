@@ -23,3 +23,6 @@ struct OutputChannelInfo
 */
 OutputChannelInfo parseOutputChannelName(const juce::String& text, bool customSystem, unsigned position,
                                          unsigned channelCount);
+
+/** Gives an output its position in place of an index that no output can have, and all outputs theirs if one repeats. */
+void mendOutputIndices(std::vector<OutputChannelInfo>& outputs);

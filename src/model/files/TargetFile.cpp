@@ -16,6 +16,8 @@ namespace
 
 constexpr auto breakpointsKeyword = "BREAKPOINTS";
 constexpr float highestFrequencyHz = 96000;
+constexpr float lowestCutOffHz = 5;
+constexpr float highestHighPassHz = 86400;
 constexpr float lowestGainDb = -300;
 constexpr float highestGainDb = 100;
 constexpr std::size_t fewestBreakpoints = 2;
@@ -34,8 +36,8 @@ struct Field
 constexpr Field scalarFields[] = {
     {"HPSLOPEON", &targetParamS::HPSlopeOn},
     {"LPSLOPEON", &targetParamS::LPSlopeOn},
-    {"HPCUTOFF", &targetParamS::f_HP, 5, 86400, "Cutoff outside limits"},
-    {"LPCUTOFF", &targetParamS::f_LP, 5, highestFrequencyHz, "Cutoff outside limits"},
+    {"HPCUTOFF", &targetParamS::f_HP, lowestCutOffHz, highestHighPassHz, "Cutoff outside limits"},
+    {"LPCUTOFF", &targetParamS::f_LP, lowestCutOffHz, highestFrequencyHz, "Cutoff outside limits"},
     {"HPORDER", &targetParamS::HPorder, 1, 8, "Order value outside limits"},
     {"LPORDER", &targetParamS::LPorder, 1, 8, "Order value outside limits"},
     {"LOWLIMITHZ", &targetParamS::lowLimitHz, 0, highestFrequencyHz, "Low limit Hz outside limits"},
@@ -185,4 +187,9 @@ try
 catch (const std::runtime_error& error)
 {
     return juce::Result::fail(kavri::textFromUtf8(error.what()));
+}
+
+bool isAcceptableCutOff(float hz, bool highPass)
+{
+    return hz >= lowestCutOffHz && hz <= (highPass ? highestHighPassHz : highestFrequencyHz);
 }

@@ -13,3 +13,6 @@ bool parseTargetFile(juce::InputStream& stream, kavritoolbox::targetParamS& targ
 
 /** Replaces the file with one that holds the target to six significant digits, or fails and leaves it as it was. */
 juce::Result writeTargetFile(const juce::File& file, const kavritoolbox::targetParamS& target);
+
+/** Whether a file may hold this as a roll-off's corner. */
+bool isAcceptableCutOff(float hz, bool highPass);

@@ -106,6 +106,12 @@ int WorkflowManager::unlockUpTo(PageKind kind)
     return *last;
 }
 
+bool WorkflowManager::isOpen(PageKind kind) const
+{
+    const auto index = findPage(kind);
+    return index && stepBar->isStepSelectable(*index);
+}
+
 void WorkflowManager::resetPages()
 {
     if (stepBar == nullptr)

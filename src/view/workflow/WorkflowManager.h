@@ -34,6 +34,8 @@ public:
     */
     int unlockUpTo(PageKind kind);
     int showGraphPage() { return unlockUpTo(PageKind::filterDesign); }
+    /** Whether the user can go to this step once no job runs. */
+    bool isOpen(PageKind kind) const;
     /** Closes all steps but the first two, and disables every Next button. */
     void resetPages();
     /** A hidden step keeps its empty row in the step bar. */

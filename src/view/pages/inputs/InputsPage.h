@@ -2,6 +2,8 @@
 
 #include "view/workflow/WorkPage.h"
 
+class InputsPageComponent;
+
 /** The step that chooses the microphone and its calibration. */
 class InputsPage final : public WorkPage
 {
@@ -9,7 +11,10 @@ public:
     InputsPage();
 
     void pageShown() override;
+    void setPageEnabled(bool jobsRunning) override;
 
 private:
     void initContent() override;
+
+    InputsPageComponent* panel = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "view/workflow/WorkPage.h"
 
+class MeasurementPageComponent;
+
 /** The step that measures the loudspeakers at each listening position. */
 class MeasurementsPage final : public WorkPage
 {
@@ -9,9 +11,13 @@ public:
     MeasurementsPage();
 
     void pageShown() override;
-    /** Only the steps that are open decide about this page's Next button. */
-    void setNextEnabled(bool) override {}
+    void setPageEnabled(bool jobsRunning) override;
+    /** Reaching this step does not open the next one: Next only follows whether filter design is open. */
+    void setNextEnabled(bool enabled) override;
 
 private:
     void initContent() override;
+    void resizeContent() override;
+
+    MeasurementPageComponent* panel = nullptr;
 };

@@ -9,7 +9,10 @@ public:
     SoundCardPage();
 
     void pageShown() override;
+    void setPageEnabled(bool jobsRunning) override;
 
 private:
     void initContent() override;
+
+    juce::Component* panel = nullptr;
 };

@@ -1,5 +1,5 @@
-#include "FakeDevice.h"
 #include "Fixtures.h"
+#include "support/FakeDevice.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FakeDevice.h"
 #include "Fixtures.h"
 #include "model/KavriFileManager.h"
+#include "support/FakeDevice.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TemporaryFolder.h"
 

@@ -5,7 +5,7 @@
 #include "device_api/Plugin.h"
 
 /** A playback device with a microphone, listed as "Maker:Amp", that only remembers its attenuations. */
-struct FakeDevice final : tonvale_io::Device
+struct FakeDevice : tonvale_io::Device
 {
     using EResult = tonvale_io::EResult;
     static constexpr auto unsupported = tonvale_io::Result_kNotImplemented;
@@ -76,27 +76,28 @@ struct FakeDevice final : tonvale_io::Device
 };
 
 /** Gives the audio manager two such devices to find, for a scope. */
-class FakeDevices
+template <typename Device>
+class ListedDevices
 {
 public:
-    FakeDevices()
+    ListedDevices()
     {
         AudioManager::getInstance()->addPluginFactory([this](auto) { return std::make_unique<Plugin>(devices); });
         AudioManager::getInstance()->rescanDevices();
     }
 
-    ~FakeDevices()
+    ~ListedDevices()
     {
         CaptureManager::getInstance(true);
         AudioManager::getInstance(true);
     }
 
-    std::array<FakeDevice, 2> devices;
+    std::array<Device, 2> devices;
 
 private:
     struct Plugin final : tonvale_io::Plugin
     {
-        explicit Plugin(std::span<FakeDevice> toList) : listed(toList) {}
+        explicit Plugin(std::span<Device> toList) : listed(toList) {}
 
         const char* getName() override { return "Fakes"; }
         const char* getVendor() override { return ""; }
@@ -111,6 +112,8 @@ private:
             return index < listed.size();
         }
 
-        std::span<FakeDevice> listed;
+        std::span<Device> listed;
     };
 };
+
+using FakeDevices = ListedDevices<FakeDevice>;
