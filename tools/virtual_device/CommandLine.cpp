@@ -12,6 +12,7 @@ An audio processor with loudspeakers and a microphone in a room. It runs until i
   --topology NAME    fiir (the default), fir, drfir or drfir2; the RPC service carries fiir and drfir
   --cascades N       1 or 2 stages of rate change in a dual-rate topology (1)
   --room FOLDER      position_<k>.wav at 48 kHz, one channel per loudspeaker (a simulated room)
+  --save-room FOLDER receives the room in that form
   --outputs N        the number of outputs (as many as the room has loudspeakers, or 2)
   --speed FACTOR     times real time, while a stimulus plays (1)
   --noise DB         the microphone's own noise, re full scale (-110)
@@ -57,6 +58,7 @@ const std::map<std::string, void (*)(Options&, Text)> setters{
     {"--topology", [](Options& options, Text text) { options.topology = lookUp(topologies, text); }},
     {"--cascades", [](Options& options, Text text) { readNumber(text, options.cascades); }},
     {"--room", [](Options& options, Text text) { options.room = fileAt(text); }},
+    {"--save-room", [](Options& options, Text text) { options.roomCopy = fileAt(text); }},
     {"--outputs", [](Options& options, Text text) { readNumber(text, options.outputs); }},
     {"--speed", [](Options& options, Text text) { readNumber(text, options.speed); }},
     {"--noise", [](Options& options, Text text) { readNumber(text, options.noiseDb); }},

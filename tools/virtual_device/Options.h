@@ -54,6 +54,9 @@ struct Options
     /** Rewritten with the active slot's impulse response, one channel per output, whenever that changes. */
     juce::File responseFile = {};
 
+    /** A folder that receives the room, in the form that `room` reads. */
+    juce::File roomCopy = {};
+
     std::string name = "Virtual device";
     int port = 0;          ///< By default a free one.
     bool announced = true; ///< Whether it answers SSDP.

@@ -15,6 +15,11 @@ namespace
 
 constexpr unsigned subwooferIndex = 3;
 
+juce::File fileOf(const juce::File& folder, unsigned position)
+{
+    return folder.getChildFile("position_" + juce::String(position) + ".wav");
+}
+
 float largestGain(const std::vector<std::vector<Samples>>& responses)
 {
     kavritoolbox::RealFft fft(std::bit_ceil(responses.front().front().size()));
@@ -30,16 +35,13 @@ float largestGain(const std::vector<std::vector<Samples>>& responses)
 
 Room Room::load(const juce::File& folder)
 {
-    const auto fileOf = [&](unsigned position)
-    { return folder.getChildFile("position_" + juce::String(position) + ".wav"); };
-
     Room room;
     do
     {
-        room.responses.push_back(readWav(fileOf(room.positions())));
+        room.responses.push_back(readWav(fileOf(folder, room.positions())));
         if (room.responses.back().size() != room.loudspeakers())
             throw std::runtime_error("The room's positions differ in their number of loudspeakers");
-    } while (fileOf(room.positions()).existsAsFile());
+    } while (fileOf(folder, room.positions()).existsAsFile());
     return room;
 }
 
@@ -58,6 +60,13 @@ Room Room::simulate(unsigned loudspeakers)
             for (float& sample : response)
                 sample /= gain;
     return room;
+}
+
+void Room::save(const juce::File& folder) const
+{
+    for (unsigned position = 0; position < positions(); ++position)
+        if (!folder.createDirectory() || !writeWav(fileOf(folder, position), responses[position]))
+            throw std::runtime_error("Cannot write to " + folder.getFullPathName().toStdString());
 }
 
 Samples Room::response(unsigned position, unsigned loudspeaker, int sampleRate) const

@@ -17,6 +17,9 @@ public:
     /** A small living room with nine positions, the same every time. */
     static Room simulate(unsigned loudspeakers);
 
+    /** Writes what `load` reads. Throws std::runtime_error when it cannot. */
+    void save(const juce::File& folder) const;
+
     unsigned positions() const { return static_cast<unsigned>(responses.size()); }
     unsigned loudspeakers() const { return static_cast<unsigned>(responses.front().size()); }
 

@@ -40,6 +40,8 @@ VirtualDevice::VirtualDevice(Options options)
     : processor(checked(std::move(options))),
       front(speaksTcp(processor) ? openTcpFront(processor, faults) : openRpcFront(processor, faults))
 {
+    if (processor.options.roomCopy != juce::File())
+        processor.room.save(processor.options.roomCopy);
     if (processor.options.announced)
         announce();
 }

@@ -71,7 +71,12 @@ void DriverRig::startDevice(virtual_device::Options options, double speed)
     options.announced = false;
     session.reset();
     unit.emplace(std::move(options));
-    device_settings::callTimeoutMs.set(static_cast<int>(patience.count()), settings);
+
+    // A loaded machine must not make the driver give up.
+    if (processor().options.protocol == virtual_device::Protocol::tcp)
+        device_settings::boundedWaits.set(false, settings);
+    else
+        device_settings::callTimeoutMs.set(static_cast<int>(patience.count()), settings);
 }
 
 std::string DriverRig::lastError()

@@ -5,6 +5,9 @@
 #include "support/TemporaryFolder.h"
 #include "toolbox/LogSweep.h"
 
+#include <future>
+#include <list>
+
 namespace test
 {
 
@@ -265,24 +268,35 @@ TEST_P(DriverTest, ALoadThatIsCancelledOrRefusedLeavesNoSet)
 
 TEST_P(DriverTest, ADeviceThatFailsGivesAnErrorText)
 {
-    const std::pair<Step, std::function<tonvale_io::EResult()>> operations[] = {
-        {Step::startCapture, [&] { return start({0}, &recorder); }},
-        {Step::playStimulus, [&] { return start({0}) == Result_kOk ? play(sweep, {0}) : Result_kFailed; }},
-        {Step::beginLoad, [&] { return load(0, filterDocument(1)); }},
-        {Step::loadChannel, [&] { return load(0, filterDocument(1)); }},
-        {Step::loadData, [&] { return load(0, filterDocument(1)); }}};
+    const auto runUpTo = [](Step step, DriverRig& rig)
+    {
+        if (step != Step::startCapture && step != Step::playStimulus)
+            return rig.load(0, filterDocument(1));
+        const auto started = rig.start({0}, &rig.recorder);
+        return started == Result_kOk ? rig.play(sweep, {0}) : started;
+    };
 
+    // The time-outs add up to half a minute, so the cases wait side by side.
+    std::list<DriverRig> rigs;
+    std::vector<std::future<void>> cases;
     for (const auto fault : {Fault::stall, Fault::disconnect, Fault::nonsense})
-        for (const auto& [step, operation] : operations)
+        for (const auto step :
+             {Step::startCapture, Step::playStimulus, Step::beginLoad, Step::loadChannel, Step::loadData})
         {
-            SCOPED_TRACE(testing::Message() << "fault " << int(fault) << " at step " << int(step));
-            startDevice(GetParam().options);
-            GetParam().shortenTimeouts(settings);
-            ASSERT_TRUE(runUntil([&] { return (session = GetParam().open(unit->port(), settings)) != nullptr; }));
+            auto& rig = rigs.emplace_back();
+            rig.startDevice(GetParam().options);
+            GetParam().shortenTimeouts(rig.settings);
+            ASSERT_TRUE(
+                runUntil([&] { return (rig.session = GetParam().open(rig.unit->port(), rig.settings)) != nullptr; }));
 
-            unit->faults.inject(step, fault);
-            EXPECT_EQ(operation(), Result_kFailed);
-            EXPECT_NE(lastError(), "");
+            rig.unit->faults.inject(step, fault);
+            const auto check = [=, &rig]
+            {
+                SCOPED_TRACE(testing::Message() << "fault " << int(fault) << " at step " << int(step));
+                EXPECT_EQ(runUpTo(step, rig), Result_kFailed);
+                EXPECT_NE(rig.lastError(), "");
+            };
+            cases.push_back(std::async(std::launch::async, check));
         }
 }
 

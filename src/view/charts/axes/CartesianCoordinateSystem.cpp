@@ -1,0 +1,146 @@
+#include "CartesianCoordinateSystem.h"
+
+#include "Ticks.h"
+#include "core/ResourceManager.h"
+
+namespace
+{
+const juce::Colour ink = juce::Colours::white;
+constexpr float gridThickness = 0.25f;
+
+constexpr int tallestWithCoarseGrid = 500;
+constexpr float coarseGridDb = 10;
+constexpr float fineGridDb = 5;
+
+/** Keeps a line that lies on the plot's edge from being lost to rounding. */
+constexpr float edgeTolerance = 0.01f;
+
+constexpr float yLabelRight = 48;
+constexpr float yLabelDrop = 4;
+constexpr float tickMarkLeft = 50;
+constexpr float digitHeightOfFont = 0.68f;
+constexpr int xTitleBottomMargin = 5;
+constexpr float yTitleInset = 16;
+
+void drawLabel(juce::Graphics& g, const juce::String& text, float fontHeight, float left, float baseline)
+{
+    juce::GlyphArrangement glyphs;
+    glyphs.addLineOfText(juce::Font(fontHeight), text, left, baseline);
+    glyphs.draw(g);
+}
+} // namespace
+
+CartesianCoordinateSystem::CartesianCoordinateSystem(chart::Kind chartKind) : kind(chartKind)
+{
+    setInterceptsMouseClicks(false, false);
+}
+
+void CartesianCoordinateSystem::paint(juce::Graphics& g)
+{
+    g.drawImageAt(background, 0, 0);
+}
+
+void CartesianCoordinateSystem::paintOverChildren(juce::Graphics& g)
+{
+    if (plotWidth() <= 0 || plotHeight() <= 0)
+        return;
+
+    g.setColour(ink);
+    g.drawRect(juce::Rectangle(plotLeft, 0, plotWidth(), plotHeight()).toFloat(), gridThickness);
+}
+
+void CartesianCoordinateSystem::renderBackground()
+{
+    xLines = findXLines();
+    yLines = findYLines();
+
+    if (background.getBounds() == getLocalBounds())
+        background.clear(background.getBounds());
+    else
+        background = createSoftwareImage(getWidth(), getHeight());
+
+    juce::Graphics g(background);
+    g.setColour(ink);
+    drawXAxis(g);
+    drawYAxis(g);
+    drawTitles(g);
+    repaint();
+}
+
+std::vector<chart::GridLine> CartesianCoordinateSystem::findXLines() const
+{
+    const auto pixelOf = [this](float x) { return pointToPixel({x, 0}).x; };
+    auto ticks = chart::computeTicks(getXAxisType(), getRange().minX, getRange().maxX, xStep);
+    std::erase_if(ticks.values, [&](float x) {
+        return pixelOf(x) < -edgeTolerance || pixelOf(x) > static_cast<float>(plotWidth()) + edgeTolerance;
+    });
+
+    const bool isTime = kind == chart::Kind::impulse || getRange().maxX < 1;
+    const bool labelsAll = isTime || (getXAxisType() == AxisType::logarithmic && ticks.evenlySpaced);
+    const auto style = isTime ? chart::LabelStyle::milliseconds : chart::LabelStyle::frequency;
+    const int length = chart::labelLength(ticks.values);
+
+    std::vector<chart::GridLine> lines;
+    for (const float x : ticks.values)
+        lines.push_back({pixelOf(x), labelsAll || chart::isLabelledTick(x) ? formatLabel(style, length, x) : ""});
+    return lines;
+}
+
+std::vector<chart::GridLine> CartesianCoordinateSystem::findYLines() const
+{
+    const auto pixelOf = [this](float y) { return pointToPixel({0, y}).y; };
+    const float levelStep = getHeight() > tallestWithCoarseGrid ? fineGridDb : coarseGridDb;
+    const bool isFixed = kind == chart::Kind::frequency && !zoomed;
+
+    auto ticks = chart::computeTicks(AxisType::linear, getRange().minY, getRange().maxY, isFixed ? levelStep : yStep);
+    std::erase_if(ticks.values, [&](float y) {
+        return pixelOf(y) < -edgeTolerance || pixelOf(y) > static_cast<float>(plotHeight()) - edgeTolerance;
+    });
+    if (std::ssize(ticks.values) > plotHeight())
+        return {};
+
+    const int length = chart::labelLength(ticks.values);
+    std::vector<chart::GridLine> lines;
+    for (const float y : ticks.values)
+        lines.push_back({pixelOf(y), formatLabel(chart::LabelStyle::level, length, y)});
+    return lines;
+}
+
+void CartesianCoordinateSystem::drawXAxis(juce::Graphics& g) const
+{
+    const auto bottom = static_cast<float>(plotHeight());
+    const float fontHeight = chart::fitLabelFontToRow(xLines);
+    for (const auto& line : xLines)
+    {
+        const float x = plotLeft + line.pixel;
+        g.drawLine(x, 0, x, bottom, gridThickness);
+
+        const float width = chart::measureLabel(line.label, fontHeight);
+        const float left = std::min(x - width / 2, static_cast<float>(getWidth()) - width);
+        drawLabel(g, line.label, fontHeight, left, bottom + fontHeight);
+    }
+}
+
+void CartesianCoordinateSystem::drawYAxis(juce::Graphics& g) const
+{
+    const float fontHeight = chart::fitLabelFontToColumn(yLines, yLabelColumn);
+    for (const auto& line : yLines)
+    {
+        g.drawLine(tickMarkLeft, line.pixel, static_cast<float>(plotLeft + plotWidth()), line.pixel, gridThickness);
+
+        // The label of a line at the very top moves down, or it would lose its upper half.
+        const float baseline = std::max(line.pixel + yLabelDrop, std::ceil(fontHeight * digitHeightOfFont));
+        drawLabel(g, line.label, fontHeight, yLabelRight - chart::measureLabel(line.label, fontHeight), baseline);
+    }
+}
+
+void CartesianCoordinateSystem::drawTitles(juce::Graphics& g) const
+{
+    g.drawText(xTitle, getLocalBounds().withTrimmedRight(rightMargin).withTrimmedBottom(xTitleBottomMargin),
+               juce::Justification::bottomRight, false);
+
+    const float length = g.getCurrentFont().getStringWidthFloat(yTitle);
+    g.addTransform(juce::AffineTransform::rotation(-juce::MathConstants<float>::halfPi)
+                       .translated(yTitleInset, length + yTitleInset));
+    g.drawSingleLineText(yTitle, 0, 0);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** Something in the legend strip. */
+class BaseControl : public juce::Component
+{
+public:
+    virtual int getPreferredWidth() const = 0;
+
+protected:
+    static juce::Font getTextFont() { return juce::Font(13.0f); }
+};

@@ -1,0 +1,64 @@
+#include "LineChartSeries.h"
+
+#include "AggRenderContext.h"
+
+namespace
+{
+juce::Path toPolyline(const std::vector<juce::Point<float>>& points)
+{
+    juce::Path path;
+    bool started = false;
+    for (const auto point : points)
+    {
+        if (!point.isFinite())
+            started = false;
+        else if (std::exchange(started, true))
+            path.lineTo(point);
+        else
+            path.startNewSubPath(point);
+    }
+    return path;
+}
+} // namespace
+
+void LineChartSeries::rebuildPoints()
+{
+    mainPoints.clear();
+    curvePoints.clear();
+    if (getDataProvider() == nullptr)
+        return;
+
+    const float firstX = getDataProvider()->getX(static_cast<int>(firstShownIndex));
+    const float lastX = getDataProvider()->getX(static_cast<int>(lastShownIndex));
+    for (int column = 0; column < getWidth(); ++column)
+    {
+        const float x = toValue({static_cast<float>(column), 0}).x;
+        if (x <= firstX || x >= lastX)
+            continue;
+
+        const auto point = toPixel({x, interpolate(x)});
+        if (!mainPoints.empty() && point.x <= mainPoints.back().x)
+            continue;
+
+        mainPoints.push_back(point);
+        for (const auto& [curveKey, spline] : curveSplines)
+            curvePoints[curveKey].push_back(toPixel({x, spline.interpolate(x)}));
+    }
+}
+
+void LineChartSeries::rebuildPath()
+{
+    rebuildPoints();
+    mainPath = toPolyline(mainPoints);
+    curvePaths.clear();
+    for (const auto& [curveKey, points] : curvePoints)
+        curvePaths[curveKey] = toPolyline(points);
+}
+
+void LineChartSeries::paintCurve(juce::Graphics& g)
+{
+    AggRenderContext context(g);
+    context.stroke(mainPath, lineWidth, getColour());
+    for (const auto& [curveKey, path] : curvePaths)
+        context.stroke(path, lineWidth, getColour());
+}

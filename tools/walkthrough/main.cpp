@@ -1,0 +1,3 @@
+#include "WalkthroughApplication.h"
+
+START_JUCE_APPLICATION(walkthrough::WalkthroughApplication)
