@@ -7,7 +7,7 @@ namespace
 
 juce::File locate(FolderType type)
 {
-    const auto root = getApplicationDataLocation().getChildFile(getApplicationDataFolderName());
+    auto root = getApplicationDataLocation().getChildFile(getApplicationDataFolderName());
     const juce::String partner(product::partner);
 
     switch (type)

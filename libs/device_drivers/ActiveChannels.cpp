@@ -1,5 +1,7 @@
 #include "ActiveChannels.h"
 
+#include <span>
+
 namespace kavri::drivers
 {
 

@@ -17,6 +17,7 @@ std::map<upnp_kavriio_handle, std::unique_ptr<c_session>> registry;
 void report(upnp_kavriio_callback callback, void* user, const upnp::Device& device)
 {
     std::vector<upnp_kavriio_icon> icons;
+    icons.reserve(device.icons.size());
     for (const auto& icon : device.icons)
         icons.push_back({icon.mimetype.c_str(), icon.width, icon.height, icon.data.data(),
                          static_cast<std::int32_t>(icon.data.size())});

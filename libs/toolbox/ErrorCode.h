@@ -7,7 +7,7 @@ namespace kavritoolbox
 /** The result of a toolbox function or a design job: OK, or the operation that failed and how. */
 enum ERR_CODE : std::uint32_t
 {
-#define TOOLBOX_ERROR_CODE(name, value) name = value,
+#define TOOLBOX_ERROR_CODE(name, value) name = (value),
 #include "toolbox/ErrorCodes.def"
 #undef TOOLBOX_ERROR_CODE
 };

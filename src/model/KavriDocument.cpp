@@ -130,7 +130,7 @@ int KavriDocument::getTopologyValue(const char* topologyName, unsigned sampleRat
 
 juce::Result KavriDocument::loadDocumentWithProgress(const juce::File& file, IProgressCallback* progress)
 {
-    const auto result = readProjectFile(file, *this, progress);
+    auto result = readProjectFile(file, *this, progress);
     if (result.wasOk())
     {
         repairPlayRate(*this);
@@ -142,7 +142,7 @@ juce::Result KavriDocument::loadDocumentWithProgress(const juce::File& file, IPr
 juce::Result KavriDocument::saveDocumentWithProgress(const juce::File& file, IProgressCallback* progress)
 {
     const juce::ScopedLock guard(lock);
-    const auto result = writeProjectFile(file, *this, progress);
+    auto result = writeProjectFile(file, *this, progress);
     if (result.wasOk())
         modified = false;
     return result;

@@ -4,6 +4,8 @@
 
 #include "core/Log.h"
 
+#include <juce_core/juce_core.h>
+
 namespace kio::driver
 {
 namespace

@@ -2,6 +2,8 @@
 
 #include "client.h"
 
+#include <optional>
+
 namespace kio::driver
 {
 

@@ -31,7 +31,7 @@ int rateOf(const auto& info)
 {
     const auto rate = kio::driver::roundedRate(info.samplerate());
     kio::driver::requireValid(rate.has_value(), "sample rate");
-    return static_cast<int>(*rate);
+    return static_cast<int>(rate.value_or(0));
 }
 
 void setTaps(FIR& fir, const std::vector<float>& taps)

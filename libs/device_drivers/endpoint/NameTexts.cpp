@@ -1,5 +1,7 @@
 #include "NameTexts.h"
 
+#include <juce_core/juce_core.h>
+
 namespace kio::driver
 {
 namespace

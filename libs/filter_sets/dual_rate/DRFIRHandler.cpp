@@ -63,7 +63,7 @@ juce::Result pack(IFIRSource& source, unsigned sampleRate, std::span<const Block
 try
 {
     Blob blob;
-    if (const auto result = writeBlob(sampleRate, blocks, blob); result.failed())
+    if (auto result = writeBlob(sampleRate, blocks, blob); result.failed())
         return result;
 
     if (blob.clippedValues > 0)
@@ -100,7 +100,7 @@ juce::Result DRFIRHandler<Block>::build(IFIRSource& source, const juce::StringPa
     const std::uint64_t channels = source.getNumChannels();
     if (*taps < 1 || !fitsInBlob<Block>(channels, 2 * channels * *taps))
         return unsupportedSize();
-    if (const auto result = checkFilters(source); result.failed())
+    if (auto result = checkFilters(source); result.failed())
         return result;
 
     const auto dumpFolder = settings.getValue(blobFolderKey);
@@ -115,7 +115,7 @@ juce::Result DRFIRHandler<Block>::build(IFIRSource& source, const juce::StringPa
         dumpDRFIR2Design(dumpFolder, source.getName(index), sampleRate, fir, blocks[index], singleStage);
     }
 
-    const auto result = pack<Block>(source, sampleRate, blocks, out);
+    auto result = pack<Block>(source, sampleRate, blocks, out);
     if (result.wasOk() && dumpFolder.isNotEmpty())
         dumpBlob(out, dumpFolder, sampleRate, *taps);
     return result;

@@ -1,6 +1,7 @@
 #include "TonvalePluginDevice.h"
 
-#include "HostStimuli.h"
+#include "core/TestSignals.h"
+#include "device_api/SoftwareTopology.h"
 #include "device_api/TextBuffer.h"
 #include "transport/ReplyHandler.h"
 
@@ -16,10 +17,6 @@ constexpr std::chrono::milliseconds playbackReplyTimeout{2000};
 constexpr int maxOutputChannels = 256;
 constexpr int maxSampleRateHz = 768'000;
 constexpr int maxSlots = 256;
-
-constexpr std::uint64_t firTapsAt48kHz = 1000;
-constexpr std::uint64_t firTapMultiple = 4;
-constexpr unsigned iirSections = 30;
 
 /** These numbers size buffers and lists all over the program. */
 bool isPlausible(const QueryCapsReply& caps)
@@ -68,15 +65,7 @@ bool TonvalePluginDevice::getSampleRate(unsigned index, unsigned* sampleRate)
 EResult TonvalePluginDevice::getTopologyInformation(const char* topology, unsigned sampleRate, char* text,
                                                     unsigned size) const
 {
-    if (topology == nullptr || text == nullptr)
-        return Result_kParameterNull;
-    if (!juce::String::fromUTF8(topology).equalsIgnoreCase("FIIR"))
-        return Result_kTopologyNotSupported;
-
-    const auto taps = sampleRate * firTapsAt48kHz / 48000;
-    const auto paddedTaps = static_cast<unsigned>((taps + firTapMultiple - 1) / firTapMultiple * firTapMultiple);
-    const auto information = juce::String::formatted("NbrOfFIRTaps=%u;NbrOfIIRSections=%u", paddedTaps, iirSections);
-    return writeText(information.toRawUTF8(), text, size);
+    return describeSoftwareTopology(topology, sampleRate, text, size);
 }
 
 EResult TonvalePluginDevice::getLastErrorMessage(char* text, unsigned size)
