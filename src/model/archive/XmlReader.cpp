@@ -64,7 +64,8 @@ std::vector<char> XmlReader::readBytes(std::uint64_t count)
             continue;
 
         bits = (bits << 6) | static_cast<unsigned>(value);
-        if ((bitCount += 6) >= 8)
+        bitCount += 6;
+        if (bitCount >= 8)
             bytes.push_back(static_cast<char>(bits >> (bitCount -= 8)));
     }
 

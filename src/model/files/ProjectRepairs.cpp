@@ -13,7 +13,7 @@ std::size_t spectrumSizeAt(unsigned sampleRate)
 
     const auto resolutionHz = settings::spectrumResolutionHz.get();
     const auto samples = std::min(sampleRate / (resolutionHz > 0 ? resolutionHz : 1.0), longestTransform);
-    return static_cast<std::size_t>(kavritoolbox::nextFastFftSize(static_cast<int>(samples)) / 2 + 1);
+    return static_cast<std::size_t>(kavritoolbox::nextFastFftSize(static_cast<int>(samples))) / 2 + 1;
 }
 
 void repairPlayRate(KavriDocument& document)

@@ -54,7 +54,8 @@ template <typename Number>
 Number convert(std::string_view text)
 {
     const auto number = kavri::parseNumber<Number>(text);
-    require(number.has_value(), "Error converting parameter");
+    if (!number)
+        throw std::invalid_argument("Error converting parameter");
     return *number;
 }
 
