@@ -97,9 +97,8 @@ void ChartBase::removeSeries(const std::shared_ptr<ChartSeries>& series)
 
 bool ChartBase::isSeriesReferenced(unsigned key) const
 {
-    return std::ranges::any_of(std::views::values(registry), [=](const auto& series) {
-        return series->key != key && series->getReferenceSeries() == key;
-    });
+    return std::ranges::any_of(std::views::values(registry), [=](const auto& series)
+                               { return series->key != key && series->getReferenceSeries() == key; });
 }
 
 void ChartBase::propagateStateToFollowers(unsigned masterKey, chart::State state)

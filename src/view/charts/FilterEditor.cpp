@@ -31,8 +31,9 @@ constexpr Style channelStyles[] = {
     {BaseSeries::averageAfter, "Avg. Spectrum (after)", 5, 2.0f, FilterEditor::averageAfterColour, 300},
     {BaseSeries::filter, "Filter", 4, 1.5f, FilterEditor::filterColour, 200}};
 
-constexpr Style positionStyles[] = {{BaseSeries::allBefore, "All (before)", 8, 1.5f, FilterEditor::allBeforeColour, 600},
-                                    {BaseSeries::allAfter, "All (after)", 3, 1.5f, FilterEditor::allAfterColour, 500}};
+constexpr Style positionStyles[] = {
+    {BaseSeries::allBefore, "All (before)", 8, 1.5f, FilterEditor::allBeforeColour, 600},
+    {BaseSeries::allAfter, "All (after)", 3, 1.5f, FilterEditor::allAfterColour, 500}};
 
 constexpr int targetZOrder = 100;
 

@@ -24,8 +24,8 @@ ImpulseChart::ImpulseChart(unsigned ownChannel, bool isLockMode, bool isSubwoofe
     getCoordinateSystem().setXAxisLabel("Time, ms");
     createBaseSeries();
 
-    const auto ms =
-        chart::readRange(settings::impulseMinMs, isSubwoofer ? settings::subwooferImpulseMaxMs : settings::impulseMaxMs);
+    const auto ms = chart::readRange(settings::impulseMinMs,
+                                     isSubwoofer ? settings::subwooferImpulseMaxMs : settings::impulseMaxMs);
     const auto amplitude = chart::readRange(settings::impulseMinAmplitude, settings::impulseMaxAmplitude);
     setXRange(ms.getStart() / millisecondsPerSecond, ms.getEnd() / millisecondsPerSecond);
     setYRange(amplitude.getStart(), amplitude.getEnd());
@@ -33,7 +33,8 @@ ImpulseChart::ImpulseChart(unsigned ownChannel, bool isLockMode, bool isSubwoofe
 
 void ImpulseChart::createBaseSeries()
 {
-    const auto add = [this](BaseSeries role, const char* name, unsigned id, float width, unsigned colour, int zOrder) {
+    const auto add = [this](BaseSeries role, const char* name, unsigned id, float width, unsigned colour, int zOrder)
+    {
         const auto series = std::make_shared<ImpulseResponse>(name, id, width);
         series->setColour(getPaletteColour(colour));
         addBaseSeries(role, series, zOrder);
@@ -64,7 +65,8 @@ void ImpulseChart::createSeries(const std::vector<unsigned>& measurements)
 
 ImpulseChart::SeriesPair ImpulseChart::addFollowers(unsigned owner)
 {
-    const auto follow = [&](BaseSeries role, unsigned id) {
+    const auto follow = [&](BaseSeries role, unsigned id)
+    {
         const auto master = getBaseSeries(role);
         const auto series = std::make_shared<ImpulseResponse>(master->getCaption(), id, thinLineWidth);
         series->setColour(master->getColour());

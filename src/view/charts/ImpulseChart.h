@@ -9,7 +9,8 @@ public:
     /** Comes with its four base series, and shows the range of the user's settings, a longer one for a subwoofer. */
     ImpulseChart(unsigned channel, bool lockMode, bool isSubwoofer);
 
-    /** Makes an empty pair of series for each position, in place of the last ones. The first pair is the base series. */
+    /** Makes an empty pair of series for each position, in place of the last ones. The first pair is the base series.
+     */
     void createSeries(const std::vector<unsigned>& measurements);
 
     /** Ignores a position that createSeries() was not given. */

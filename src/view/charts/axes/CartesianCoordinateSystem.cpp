@@ -71,9 +71,9 @@ std::vector<chart::GridLine> CartesianCoordinateSystem::findXLines() const
 {
     const auto pixelOf = [this](float x) { return pointToPixel({x, 0}).x; };
     auto ticks = chart::computeTicks(getXAxisType(), getRange().minX, getRange().maxX, xStep);
-    std::erase_if(ticks.values, [&](float x) {
-        return pixelOf(x) < -edgeTolerance || pixelOf(x) > static_cast<float>(plotWidth()) + edgeTolerance;
-    });
+    std::erase_if(
+        ticks.values, [&](float x)
+        { return pixelOf(x) < -edgeTolerance || pixelOf(x) > static_cast<float>(plotWidth()) + edgeTolerance; });
 
     const bool isTime = kind == chart::Kind::impulse || getRange().maxX < 1;
     const bool labelsAll = isTime || (getXAxisType() == AxisType::logarithmic && ticks.evenlySpaced);
@@ -93,9 +93,9 @@ std::vector<chart::GridLine> CartesianCoordinateSystem::findYLines() const
     const bool isFixed = kind == chart::Kind::frequency && !zoomed;
 
     auto ticks = chart::computeTicks(AxisType::linear, getRange().minY, getRange().maxY, isFixed ? levelStep : yStep);
-    std::erase_if(ticks.values, [&](float y) {
-        return pixelOf(y) < -edgeTolerance || pixelOf(y) > static_cast<float>(plotHeight()) - edgeTolerance;
-    });
+    std::erase_if(
+        ticks.values, [&](float y)
+        { return pixelOf(y) < -edgeTolerance || pixelOf(y) > static_cast<float>(plotHeight()) - edgeTolerance; });
     if (std::ssize(ticks.values) > plotHeight())
         return {};
 

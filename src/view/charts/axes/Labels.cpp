@@ -86,20 +86,23 @@ float fitLabelFontToRow(std::span<const GridLine> lines)
     std::vector<GridLine> labelled;
     std::ranges::copy_if(lines, std::back_inserter(labelled), [](auto& line) { return line.label.isNotEmpty(); });
 
-    return shrinkUntil([&](float height) {
-        const auto overlap = [=](const GridLine& left, const GridLine& right) {
-            return measureLabel(left.label, height) + labelGap > right.pixel - left.pixel;
-        };
-        return std::ranges::adjacent_find(labelled, overlap) == labelled.end();
-    });
+    return shrinkUntil(
+        [&](float height)
+        {
+            const auto overlap = [=](const GridLine& left, const GridLine& right)
+            { return measureLabel(left.label, height) + labelGap > right.pixel - left.pixel; };
+            return std::ranges::adjacent_find(labelled, overlap) == labelled.end();
+        });
 }
 
 float fitLabelFontToColumn(std::span<const GridLine> lines, int columnWidth)
 {
-    return shrinkUntil([&](float height) {
-        return std::ranges::all_of(lines, [=](const GridLine& line) {
-            return measureLabel(line.label, height) + labelGap <= static_cast<float>(columnWidth);
+    return shrinkUntil(
+        [&](float height)
+        {
+            return std::ranges::all_of(
+                lines, [=](const GridLine& line)
+                { return measureLabel(line.label, height) + labelGap <= static_cast<float>(columnWidth); });
         });
-    });
 }
 } // namespace chart

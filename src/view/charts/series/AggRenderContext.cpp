@@ -14,6 +14,9 @@ namespace
 {
 constexpr double coverageGamma = 1.4;
 
+/** How far the mitred corners of the widest line stand out from its points, in pixels. */
+constexpr float strokeReach = 6;
+
 unsigned encodeSrgb(juce::uint8 component)
 {
     const double linear = component / 255.0;
@@ -80,10 +83,11 @@ private:
     agg::scanline_u8 scanline;
 };
 
-AggRenderContext::AggRenderContext(juce::Graphics& g) : graphics(g)
+AggRenderContext::AggRenderContext(juce::Graphics& g, juce::Rectangle<float> extent) : graphics(g)
 {
     const float scale = g.getInternalContext().getPhysicalPixelScaleFactor();
-    const auto area = (g.getClipBounds().toFloat() * scale).getSmallestIntegerContainer();
+    const auto visible = g.getClipBounds().toFloat().getIntersection(extent.expanded(strokeReach));
+    const auto area = (visible * scale).getSmallestIntegerContainer();
     if (area.isEmpty())
         return;
 

@@ -12,7 +12,8 @@
 class AggRenderContext
 {
 public:
-    explicit AggRenderContext(juce::Graphics& g);
+    /** The extent holds the points of all paths to be drawn. Blending costs most, so the image covers no more. */
+    AggRenderContext(juce::Graphics& g, juce::Rectangle<float> extent);
     ~AggRenderContext();
 
     void stroke(const juce::Path& path, float width, juce::Colour colour);

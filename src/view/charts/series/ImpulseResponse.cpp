@@ -49,18 +49,14 @@ void ImpulseResponse::paintCurve(juce::Graphics& g)
     const double samplesPerPixel = (range.maxX - range.minX) * samplesPerSecond / getWidth();
     const double firstIndex = (range.minX - curve.getMinX()) * samplesPerSecond;
 
-    AggRenderContext context(g);
-    if (samplesPerPixel <= 1)
-    {
-        mainPath = traceSamples(static_cast<int>(std::clamp(firstIndex, 0.0, lastIndex)));
-        context.stroke(mainPath, lineWidth, getColour());
-    }
-    else
-    {
-        mainPath = traceEnvelope(firstIndex, samplesPerPixel);
+    const bool isBand = samplesPerPixel > 1;
+    mainPath = isBand ? traceEnvelope(firstIndex, samplesPerPixel)
+                      : traceSamples(static_cast<int>(std::clamp(firstIndex, 0.0, lastIndex)));
+
+    AggRenderContext context(g, mainPath.getBounds());
+    if (isBand)
         context.fill(mainPath, getColour());
-        context.stroke(mainPath, envelopeOutlineWidth, getColour());
-    }
+    context.stroke(mainPath, isBand ? envelopeOutlineWidth : lineWidth, getColour());
 }
 
 juce::Path ImpulseResponse::traceSamples(int firstIndex) const

@@ -57,7 +57,12 @@ void LineChartSeries::rebuildPath()
 
 void LineChartSeries::paintCurve(juce::Graphics& g)
 {
-    AggRenderContext context(g);
+    // Expanded because a union ignores an empty rectangle, which the bounds of a flat curve are.
+    auto extent = mainPath.getBounds().expanded(1);
+    for (const auto& [curveKey, path] : curvePaths)
+        extent = extent.getUnion(path.getBounds().expanded(1));
+
+    AggRenderContext context(g, extent);
     context.stroke(mainPath, lineWidth, getColour());
     for (const auto& [curveKey, path] : curvePaths)
         context.stroke(path, lineWidth, getColour());

@@ -16,9 +16,9 @@ std::optional<int> InteractiveSeries::findInnerHandle(juce::Point<int> position)
         return std::nullopt;
 
     const auto& points = breakpoints->getPoints();
-    const auto handle = std::ranges::find_if(points, [pointer = position.toFloat()](auto point) {
-        return std::abs(point.x - pointer.x) < grabDistance && std::abs(point.y - pointer.y) < grabDistance;
-    });
+    const auto handle = std::ranges::find_if(
+        points, [pointer = position.toFloat()](auto point)
+        { return std::abs(point.x - pointer.x) < grabDistance && std::abs(point.y - pointer.y) < grabDistance; });
     if (handle == points.begin() || handle >= points.end() - 1)
         return std::nullopt;
     return static_cast<int>(handle - points.begin());
