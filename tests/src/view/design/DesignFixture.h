@@ -20,7 +20,8 @@ struct DesignFixture : FakeDevices
     explicit DesignFixture(unsigned channels, unsigned positions = 1)
     {
         for (auto& device : devices)
-            device.outputs.resize(channels, "Output");
+            device.outputs.assign(channels, "Output");
+        WorkflowManager::getInstance()->setStepHidden(PageKind::filterExport, false);
 
         const auto document = test::measuredProject(channels, positions);
         document->playback = document->record = "Maker:Amp";
@@ -49,6 +50,14 @@ struct DesignFixture : FakeDevices
     ChannelsContainer& area() { return test::widget<ChannelsContainer>(window); }
     ChannelButton& button(unsigned channel) { return area().findChannel(channel)->button; }
     test::Spot row(unsigned channel) { return {button(channel), {40, 12}}; }
+
+    /** A button cannot be dragged again while the image of its last drag lingers. */
+    void drag(unsigned channel, const test::Spot& destination)
+    {
+        test::drag(row(channel), destination);
+        EXPECT_TRUE(test::runUntil([this] { return !area().isDragAndDropActive(); }));
+    }
+
     void detach(unsigned channel) { test::click(test::widget<ChannelRemoveButton>(button(channel))); }
 
     ChannelChart& spectra(unsigned channel) { return area().findChannel(channel)->getChart(true); }

@@ -13,12 +13,12 @@ TEST(Groups, JoinByDraggingAndComeApartAgain)
     const auto& groups = page.area().getGroups();
     ASSERT_EQ(groups, (ChannelGroups{{0, {0, 1}}, {2, {2}}, {3, {3}}, {4, {4, 5}}}));
 
-    test::drag(page.row(4), page.row(5));
-    test::drag(page.row(0), page.row(2));
+    page.drag(4, page.row(5));
+    page.drag(0, page.row(2));
     EXPECT_EQ(groups.size(), 4u) << "neither a group's own row nor the active group joins anything";
 
-    test::drag(page.row(5), page.row(1));
-    test::drag(page.row(2), page.spectra(0));
+    page.drag(5, page.row(1));
+    page.drag(2, page.spectra(0));
     EXPECT_EQ(groups, (ChannelGroups{{0, {0, 1, 5, 4, 2}}, {3, {3}}}));
     EXPECT_EQ(document->channelconfig.groups.at(0), (Channels{0, 1, 2, 4, 5}));
 
@@ -28,7 +28,7 @@ TEST(Groups, JoinByDraggingAndComeApartAgain)
     EXPECT_EQ(groups, (ChannelGroups{{0, {0}}, {2, {2, 4, 1}}, {3, {3}}, {5, {5}}}));
     EXPECT_TRUE(test::findWidgets<ChannelRemoveButton>(page.window).empty());
 
-    test::drag(page.row(5), page.row(3));
+    page.drag(5, page.row(3));
     EXPECT_EQ(page.area().getActiveGroup(), (Channels{3, 5}));
     test::click(page.row(1));
     EXPECT_EQ(page.area().getActiveGroup(), (Channels{2, 4, 1}));
@@ -40,8 +40,8 @@ TEST(Groups, SurviveATargetAndTheProjectFileWithZoomAndLegend)
     DesignFixture page(3);
     page.press("Optimize");
     page.detach(1);
-    test::drag(page.row(2), page.row(0));
-    page.clickLegend(page.spectra(0), BaseSeries::filter);
+    page.drag(2, page.row(0));
+    page.clickLegend(page.spectra(0), BaseSeries::averageAfter);
     page.clickLegend(page.spectra(0), BaseSeries::averageBefore);
 
     const auto whole = page.spectra(0).getRange();
@@ -59,7 +59,7 @@ TEST(Groups, SurviveATargetAndTheProjectFileWithZoomAndLegend)
         {
             EXPECT_EQ(page.spectra(leader).getRange(), zoomed);
             EXPECT_TRUE(page.impulses(leader).isActive());
-            EXPECT_EQ(page.stateOf(page.spectra(leader), BaseSeries::filter), State::off);
+            EXPECT_EQ(page.stateOf(page.spectra(leader), BaseSeries::averageAfter), State::off);
             EXPECT_EQ(page.stateOf(page.impulses(leader), BaseSeries::averageBefore), State::on);
         }
     };
@@ -97,8 +97,10 @@ TEST(Groups, AFaultyTableInTheProjectIsIgnoredAndEqualNamesAreToldApart)
     EXPECT_EQ(page.area().getGroups(), (ChannelGroups{{0, {0, 1}}, {2, {2}}}));
 
     const auto& hub = *DataProxy::getInstance();
-    EXPECT_EQ(page.spectra(2).getBaseSeries(BaseSeries::averageBefore)->getDataProvider(), hub.findChannel(2)->spectrum);
-    EXPECT_EQ(page.spectra(2).getBaseSeries(BaseSeries::allBefore)->getDataProvider(), hub.findMeasurement(0)->spectra[2]);
+    EXPECT_EQ(page.spectra(2).getBaseSeries(BaseSeries::averageBefore)->getDataProvider(),
+              hub.findChannel(2)->spectrum);
+    EXPECT_EQ(page.spectra(2).getBaseSeries(BaseSeries::allBefore)->getDataProvider(),
+              hub.findMeasurement(0)->spectra[2]);
 }
 
 TEST(Groups, EveryChannelOfAStereoOrSurroundSystemHasItsRowInView)

@@ -16,7 +16,8 @@ void raiseABreakpoint(ChannelChart& view)
 struct JobCounter
 {
     int starts = 0;
-    boost::signals2::scoped_connection connection = DspJobManager::getInstance()->busySignal.connect([this] { ++starts; });
+    boost::signals2::scoped_connection connection =
+        DspJobManager::getInstance()->busySignal.connect([this] { ++starts; });
 };
 } // namespace
 

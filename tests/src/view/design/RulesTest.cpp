@@ -33,12 +33,11 @@ TEST(GroupEdits, AStoredTableMustHoldEveryChannelOnce)
 TEST(TargetTrimming, KeepsWhatTheChartCanShow)
 {
     using Points = std::vector<kavritoolbox::targetBreakPointS>;
-    const std::pair<Points, Points> cases[] = {
-        {{{20000, -1}, {23000, -2}, {24000, -3}}, {{20000, -1}, {21025, -2}}},
-        {{{21800, -1}, {24000, -3}}, {{21800, -1}}},
-        {{{14.9f, 1}, {15, 2}, {100, 0}}, {{15, 2}, {100, 0}}},
-        {{{5, 1}, {12, 2}}, {}},
-        {{}, {}}};
+    const std::pair<Points, Points> cases[] = {{{{20000, -1}, {23000, -2}, {24000, -3}}, {{20000, -1}, {21025, -2}}},
+                                               {{{21800, -1}, {24000, -3}}, {{21800, -1}}},
+                                               {{{14.9f, 1}, {15, 2}, {100, 0}}, {{15, 2}, {100, 0}}},
+                                               {{{5, 1}, {12, 2}}, {}},
+                                               {{}, {}}};
 
     for (auto [points, expected] : cases)
     {
