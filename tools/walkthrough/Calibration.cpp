@@ -108,7 +108,10 @@ void Calibration::chooseDevice()
 
 void Calibration::chooseMicrophone()
 {
-    choose(widget<juce::ComboBox>(mainWindow(), "inputDevice"), deviceName);
+    // The page proposes the device's microphone by itself, so choosing it would otherwise change nothing.
+    auto& box = widget<juce::ComboBox>(mainWindow(), "inputDevice");
+    choose(box, "None");
+    choose(box, deviceName);
 }
 
 void Calibration::setLevels()

@@ -1,6 +1,7 @@
 #include "Screen.h"
 
 #include "support/MessageLoop.h"
+#include "support/Mouse.h"
 #include "support/Widgets.h"
 #include "view/windows/MainWindow.h"
 
@@ -15,6 +16,7 @@ constexpr int mostLooks = 8;
 juce::Image snapshot()
 {
     auto& peer = *mainWindow().getPeer();
+    mainWindow().repaint();
     peer.performAnyPendingRepaintsNow();
     return juce::createSnapshotOfNativeWindow(peer.getNativeHandle()).convertedToFormat(juce::Image::RGB);
 }
@@ -40,6 +42,8 @@ void Screen::save(const juce::String& name) const
 
 void Screen::saveAtRest(const juce::String& name) const
 {
+    // Out of the way, so that no tooltip covers anything.
+    test::hover({mainWindow(), {1, 1}});
     for (int look = 0; look < mostLooks; ++look)
     {
         const auto before = snapshot();

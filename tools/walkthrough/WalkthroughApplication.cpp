@@ -49,7 +49,9 @@ void WalkthroughApplication::initialise(const juce::String& commandLine)
 
     adjustDeviceSettings();
     KavriApplication::initialise(commandLine);
-    juce::MessageManager::callAsync([arguments] { calibrate(arguments[0], arguments[1].getIntValue()); });
+
+    // Not from a message: after loops nested in one, JUCE's main loop can sleep through the request to quit.
+    calibrate(arguments[0], arguments[1].getIntValue());
 }
 
 } // namespace walkthrough
