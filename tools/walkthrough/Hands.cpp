@@ -66,7 +66,8 @@ void choose(juce::ComboBox& box, const juce::String& text)
     test::runFor(menuClickTime);
     test::dragTo(spot);
     test::releaseMouse(spot);
-    waitFor(item.quoted() + " to be chosen", [&] { return findOpenMenuItem(item) == nullptr && box.getText() == item; });
+    waitFor(item.quoted() + " to be chosen",
+            [&] { return findOpenMenuItem(item) == nullptr && box.getText() == item; });
 }
 
 void slide(juce::Slider& slider, double value)

@@ -74,9 +74,8 @@ juce::Result FIIRHandler::build(IFIRSource& source, const juce::StringPairArray&
 
     std::vector<FIIRBlock> blocks;
     const auto* readyMade = dynamic_cast<const IFIIRSource*>(&source);
-    auto result = readyMade != nullptr
-                            ? copyBlocks(*readyMade, *taps, *sections, blocks)
-                            : convertInParallel(source, *taps, *sections, sampleRate, progress, blocks);
+    auto result = readyMade != nullptr ? copyBlocks(*readyMade, *taps, *sections, blocks)
+                                       : convertInParallel(source, *taps, *sections, sampleRate, progress, blocks);
     if (result.failed())
         return result;
 
