@@ -24,7 +24,8 @@ void deliverMessages()
     {
         const auto reached = std::make_shared<bool>(false);
         juce::MessageManager::callAsync([reached] { *reached = true; });
-        std::ignore = runUntil([&] { return *reached || juce::MessageManager::getInstance()->hasStopMessageBeenSent(); });
+        std::ignore =
+            runUntil([&] { return *reached || juce::MessageManager::getInstance()->hasStopMessageBeenSent(); });
     }
 }
 
