@@ -69,8 +69,9 @@ void Calibration::run()
     for (int position = 0; position < positions; ++position)
         measure(position);
     proceed("4-measurements", PageKind::filterDesign);
+    screen.saveAtRest("5-filter-design");
     optimize();
-    proceed("5-filter-design", PageKind::filterExport);
+    proceed("5-filter-design-optimized", PageKind::filterExport);
     exportFilters();
     screen.saveAtRest("6-export");
     saveProject();

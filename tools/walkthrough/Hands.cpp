@@ -29,6 +29,10 @@ juce::Component* findOpenMenuItem(const juce::String& text)
 
 void waitFor(const juce::String& what, const std::function<bool()>& condition)
 {
+    if (test::runUntil(condition))
+        return;
+
+    std::cerr << "Still waiting for " << what << std::endl;
     if (!test::runUntil(condition, patience))
         throw std::runtime_error("Waited in vain for " + what.toStdString());
 }
@@ -80,13 +84,20 @@ void slide(juce::Slider& slider, double value)
 
 void type(juce::TextEditor& editor, const juce::String& text)
 {
-    test::click(editor);
-    waitFor("the keyboard focus", [&] { return editor.hasKeyboardFocus(false); });
+    // The display reports changes of focus late, and an older one can take it away again.
+    waitFor("the keyboard focus",
+            [&]
+            {
+                test::click(editor);
+                return editor.hasKeyboardFocus(false);
+            });
 
     auto& peer = *editor.getPeer();
     peer.handleKeyPress({'a', juce::ModifierKeys::commandModifier, 0});
     for (const auto character : text)
         peer.handleKeyPress({static_cast<int>(character), {}, character});
+    if (editor.getText() != text)
+        throw std::runtime_error("What was typed became " + editor.getText().quoted().toStdString());
     test::deliverMessages();
 }
 

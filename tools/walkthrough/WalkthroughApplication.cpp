@@ -14,8 +14,13 @@ constexpr int searchWindowMs = 500;
 /** A busy machine delays answers for longer than any network does. */
 constexpr int chunkTimeoutMs = 30'000;
 
-void adjustDeviceSettings()
+void adjustSettings()
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // JUCE's web view allocates between fork and exec, where a sanitizer's allocator may be locked for good.
+    settings::showHelp.set(false);
+#endif
+
     SettingsFile file("kavriio.settings");
     device_settings::searchWindowMs.set(searchWindowMs, file);
     device_settings::boundedWaits.set(false, file);
@@ -47,7 +52,7 @@ void WalkthroughApplication::initialise(const juce::String& commandLine)
         return quit();
     }
 
-    adjustDeviceSettings();
+    adjustSettings();
     KavriApplication::initialise(commandLine);
 
     // Not from a message: after loops nested in one, JUCE's main loop can sleep through the request to quit.
