@@ -1,5 +1,6 @@
 #include "KavriApplication.h"
 
+#include "DevicePlugins.h"
 #include "SegmentationFault.h"
 #include "WindowPlacement.h"
 
@@ -70,6 +71,7 @@ void KavriApplication::startApplication()
     SegmentationFault::reportTo(LogFile::getFile().getFullPathName().toRawUTF8());
     installLanguageTable();
     logFile->applyLogLevel();
+    registerDevicePlugins();
     openMainWindow();
 }
 

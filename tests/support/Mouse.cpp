@@ -101,6 +101,22 @@ void turnWheel(const Spot& spot, float deltaY, juce::ModifierKeys keys)
     deliverMessages();
 }
 
+void choose(juce::ComboBox& box, const juce::String& item)
+{
+    click(box);
+    if (!runUntil([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }))
+        throw std::runtime_error("The box did not open");
+
+    // A menu follows the display's own pointer, which these events do not move.
+    for (auto* row : juce::Component::getCurrentlyModalComponent()->getChildren())
+        if (const auto* handler = row->getAccessibilityHandler(); handler != nullptr && handler->getTitle() == item)
+            if (handler->getActions().invoke(juce::AccessibilityActionType::press))
+                return deliverMessages();
+
+    juce::PopupMenu::dismissAllActiveMenus();
+    throw std::runtime_error("No item '" + item.toStdString() + "'");
+}
+
 void pressKey(juce::Component& inWindow, const juce::KeyPress& key)
 {
     Spot(inWindow).window->handleKeyPress(key);

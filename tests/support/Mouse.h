@@ -25,6 +25,9 @@ void drag(const Spot& from, const Spot& to, juce::ModifierKeys keys = {});
 void hover(const Spot& spot);
 void turnWheel(const Spot& spot, float deltaY, juce::ModifierKeys keys = {});
 
+/** Clicks the box open and presses the item with this text in its menu. Throws when there is none to press. */
+void choose(juce::ComboBox& box, const juce::String& item);
+
 /** The pieces of a drag, for a test that looks at the screen in between. */
 void pressMouse(const Spot& spot, juce::ModifierKeys keys = {});
 void dragTo(const Spot& spot, juce::ModifierKeys keys = {});

@@ -8,7 +8,7 @@ namespace virtual_device
 const char* const usage = R"(usage: tonvale-virtual-device [OPTION VALUE]...
 An audio processor with loudspeakers and a microphone in a room. It runs until it is interrupted.
 
-  --protocol NAME    rpc (the default) or old-rpc
+  --protocol NAME    rpc (the default), old-rpc or tcp
   --topology NAME    fiir (the default), fir, drfir or drfir2; the RPC service carries fiir and drfir
   --cascades N       1 or 2 stages of rate change in a dual-rate topology (1)
   --room FOLDER      position_<k>.wav at 48 kHz, one channel per loudspeaker (a simulated room)
@@ -25,7 +25,8 @@ An audio processor with loudspeakers and a microphone in a room. It runs until i
 namespace
 {
 
-const std::map<std::string, Protocol> protocols{{"rpc", Protocol::rpc}, {"old-rpc", Protocol::oldRpc}};
+const std::map<std::string, Protocol> protocols{
+    {"rpc", Protocol::rpc}, {"old-rpc", Protocol::oldRpc}, {"tcp", Protocol::tcp}};
 const std::map<std::string, Topology> topologies{
     {"fiir", Topology::fiir}, {"fir", Topology::fir}, {"drfir", Topology::drfir}, {"drfir2", Topology::drfir2}};
 

@@ -12,6 +12,7 @@ namespace virtual_device
 
 enum class Protocol
 {
+    tcp,
     rpc,
     oldRpc ///< Is polled for a stimulus's progress, cannot delete a slot, and addresses cells by input and output.
 };
@@ -30,6 +31,11 @@ enum class Topology
 */
 using RpcHook = std::function<int(const std::string& call, const google::protobuf::Message& request,
                                   google::protobuf::Message& reply)>;
+
+/** Sees each message of the TCP protocol, on its connection's thread, once the device has dealt with it.
+    It may alter the answer.
+*/
+using TcpHook = std::function<void(const google::protobuf::Message& request, google::protobuf::Message& answer)>;
 
 struct Options
 {
@@ -52,6 +58,7 @@ struct Options
     int port = 0;          ///< By default a free one.
     bool announced = true; ///< Whether it answers SSDP.
     RpcHook rpcHook = {};
+    TcpHook tcpHook = {};
 };
 
 } // namespace virtual_device

@@ -1,6 +1,8 @@
 #include "VirtualDevice.h"
 
+#include "Require.h"
 #include "rpc/RpcFront.h"
+#include "tcp/TcpFront.h"
 
 #include "device_drivers/DeviceSettings.h"
 #include "ssdp_responder/DeviceDescription.h"
@@ -17,11 +19,6 @@ constexpr auto descriptionPath = "/description.xml";
 
 Options checked(Options options)
 {
-    const auto require = [](bool holds, const char* text)
-    {
-        if (!holds)
-            throw std::invalid_argument(text);
-    };
     require(options.outputs <= mostOutputs, "The device has at most 64 outputs");
     require(options.cascades == 1 || options.cascades == 2, "There are 1 or 2 cascades");
     require(options.speed >= 1, "The speed is at least 1");
@@ -32,10 +29,16 @@ Options checked(Options options)
     return options;
 }
 
+bool speaksTcp(const Processor& processor)
+{
+    return processor.options.protocol == Protocol::tcp;
+}
+
 } // namespace
 
 VirtualDevice::VirtualDevice(Options options)
-    : processor(checked(std::move(options))), front(openRpcFront(processor, faults))
+    : processor(checked(std::move(options))),
+      front(speaksTcp(processor) ? openTcpFront(processor, faults) : openRpcFront(processor, faults))
 {
     if (processor.options.announced)
         announce();
@@ -43,8 +46,9 @@ VirtualDevice::VirtualDevice(Options options)
 
 void VirtualDevice::announce()
 {
+    const auto form = speaksTcp(processor) ? ssdp_responder::Form::features : ssdp_responder::Form::endpointPort;
     descriptionServer.emplace();
-    descriptionServer->serve(descriptionPath, ssdp_responder::describe({.form = ssdp_responder::Form::endpointPort,
+    descriptionServer->serve(descriptionPath, ssdp_responder::describe({.form = form,
                                                                         .port = port(),
                                                                         .friendlyName = processor.options.name,
                                                                         .manufacturer = manufacturerName,
@@ -58,7 +62,7 @@ void VirtualDevice::writeAddressTo(juce::PropertySet& deviceSettings) const
 {
     device_settings::enableIpOverride.set(true, deviceSettings);
     device_settings::deviceAddress.set("TCP:127.0.0.1:" + juce::String(port()), deviceSettings);
-    device_settings::apiVersion.set("2", deviceSettings);
+    device_settings::apiVersion.set(speaksTcp(processor) ? "1" : "2", deviceSettings);
 }
 
 } // namespace virtual_device

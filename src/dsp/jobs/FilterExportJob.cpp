@@ -2,6 +2,7 @@
 
 #include "ProgressCallbackHandler.h"
 
+#include "core/TaskManager.h"
 #include "core/Text.h"
 #include "dsp/design/DesignState.h"
 #include "dsp/design/FilterSetXml.h"
@@ -38,7 +39,8 @@ ERR_CODE FilterExportJob::run()
 
 FilterExportJob::Outcome FilterExportJob::exportFilters()
 {
-    const ScopedTask task(StringFormatter(juce::translate("FDI04")).arg(entry.name));
+    const juce::String taskText = StringFormatter(juce::translate("FDI04")).arg(entry.name);
+    const ScopedTask task(taskText);
     if (!entry.hasDevice() || entry.getNumOutputChannels() < allChannels(*document).size())
         return {Result_kFailed,
                 StringFormatter(juce::translate("FDE03")).arg(entry.name).arg(entry.getNumOutputChannels())};
@@ -52,7 +54,7 @@ FilterExportJob::Outcome FilterExportJob::exportFilters()
     // An older failure's text must not be taken for this load's.
     std::ignore = entry.getLastErrorMessage();
 
-    ProgressCallbackHandler progress(task.id);
+    ProgressCallbackHandler progress(task.id, taskText);
     auto result = load(filterSet, progress);
     if (result == Result_kChannelOverlap && overwrites && clearSlot())
         result = load(filterSet, progress);

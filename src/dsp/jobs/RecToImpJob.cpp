@@ -1,5 +1,7 @@
 #include "RecToImpJob.h"
 
+#include "core/DataDump.h"
+#include "core/SettingKeys.h"
 #include "dsp/analysis/ChannelResponse.h"
 
 ERR_CODE RecToImpJob::runChannel(unsigned channel)
@@ -18,6 +20,9 @@ ERR_CODE RecToImpJob::runChannel(unsigned channel)
             *result = analysis::measureChannel(context->alignedRecording, {measurement, playRate}, channel, microphone);
             return ERR_CODE::OK;
         });
+
+    if (settings::dataDump.get())
+        dumpFloatArray("impNoTimeAlign_Ch" + juce::String(channel) + "_" + juce::String(playRate), result->impresp);
 
     result->error = error;
     measurement.setChannelMeasurement(channel, std::move(result));

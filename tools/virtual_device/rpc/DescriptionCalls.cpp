@@ -63,7 +63,10 @@ grpc::Status EndpointService::GetSpeakerInfo(Context* context, const Index* requ
 
         reply->set_name(loudspeakerName(output, processor.outputs));
         reply->set_type(isSubwoofer(output, processor.outputs) ? SUBWOOFER_SPEAKER : FULLRANGE_SPEAKER);
-        reply->set_group_id(request->i());
+
+        // A left and a right loudspeaker make a group; the centre and the output after it have no partner.
+        const bool alone = output == 2 || output == 3;
+        reply->set_group_id(alone ? request->i() : request->i() / 2 * 2);
     };
     return gate.pass({__func__, Step::describe, context, request, reply}, answer);
 }

@@ -1,6 +1,7 @@
 #include "FilterTransfer.h"
 
 #include "virtual_device/FilterResponses.h"
+#include "virtual_device/Require.h"
 
 namespace virtual_device
 {
@@ -10,12 +11,6 @@ namespace
 using namespace kio::endpoint;
 
 constexpr int firstVariant = 10;
-
-void require(bool holds, const char* refusal)
-{
-    if (!holds)
-        throw std::invalid_argument(refusal);
-}
 
 std::span<const float> tapsOf(const FIR& fir, int mostTaps)
 {

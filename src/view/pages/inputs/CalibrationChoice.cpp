@@ -105,7 +105,7 @@ bool InputsPageComponent::loadCalibrationFile(const juce::File& file, bool silen
     return loaded;
 }
 
-void InputsPageComponent::handleTypedMessage(const MyErrorMessage& message)
+void InputsPageComponent::handleMyErrorMessage(const MyErrorMessage& message)
 {
     if (message.deviceName.isEmpty())
         Prompts::get().showMessageAsync(Prompts::Icon::InfoIcon, message.title, message.text);

@@ -49,7 +49,8 @@ private:
     bool loadCalibrationFile(const juce::File& file, bool silent);
     void clearCalibration();
     void showCalibration();
-    void handleTypedMessage(const MyErrorMessage& message) override;
+    void handleTypedMessage(const MyErrorMessage& message) override { handleMyErrorMessage(message); }
+    static void handleMyErrorMessage(const MyErrorMessage& message);
 
     const KnownMicrophones micCalibrationFiles;
     bool calibrationLoadedHere = false;

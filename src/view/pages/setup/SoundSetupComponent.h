@@ -53,7 +53,7 @@ private:
     void handleTypedMessage(const DocumentResetMessage&) override { handleDocumentReset(); }
     void handleTypedMessage(const EnableSettingsPanelButtonMessage& message) override
     {
-        settingsButton.setVisible(message.visible);
+        handleEnableSettingsPanelButton(message.visible);
     }
 
     void addManualAddress();
@@ -62,6 +62,7 @@ private:
     void devicesRescanned(const DevicesRescannedMessage& message);
     void fillOutputBox();
     static void handleDocumentReset();
+    void handleEnableSettingsPanelButton(bool visible) { settingsButton.setVisible(visible); }
     void refreshFromProject();
 
     void outputDeviceChanged();

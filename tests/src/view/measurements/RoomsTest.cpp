@@ -103,3 +103,12 @@ TEST_F(RoomsTest, StartWithoutDevicesFailsAndStaysStart)
     EXPECT_THAT(prompts.transcript(), testing::HasSubstr("Check all selected devices for correct functionality"));
     EXPECT_EQ(window.button("StartStop").getButtonText(), "Start");
 }
+
+TEST_F(RoomsTest, TheTenthStartOnlyShowsTheLimit)
+{
+    show();
+    load({0, 1, 2, 3, 4, 5, 6, 7, 8});
+    test::click(window.button("Start"));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].title, "Measurements limit reached");
+}
