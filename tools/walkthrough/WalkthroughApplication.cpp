@@ -41,7 +41,7 @@ void calibrate(const juce::File& output, int positions)
 
 } // namespace
 
-void WalkthroughApplication::initialise(const juce::String& commandLine)
+void WalkthroughApplication::initialise(const juce::String&)
 {
     // Anywhere else it would change the user's settings, and might find a real device.
     const auto arguments = getCommandLineParameterArray();
@@ -53,7 +53,9 @@ void WalkthroughApplication::initialise(const juce::String& commandLine)
     }
 
     adjustSettings();
-    KavriApplication::initialise(commandLine);
+
+    // The arguments are ours, and the program would take a "/build" in the path for its switch.
+    KavriApplication::initialise({});
 
     // Not from a message: after loops nested in one, JUCE's main loop can sleep through the request to quit.
     calibrate(arguments[0], arguments[1].getIntValue());
