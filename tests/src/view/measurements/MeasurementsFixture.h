@@ -7,6 +7,7 @@
 #include "support/MessageLoop.h"
 #include "support/ScriptedPrompts.h"
 #include "support/WorkflowWindow.h"
+#include "view/pages/design/GraphPage.h"
 #include "view/pages/levels/LevelsPage.h"
 #include "view/pages/measurements/MeasurementPageComponent.h"
 #include "view/pages/measurements/MeasurementsPage.h"
@@ -53,9 +54,9 @@ struct MeasurementsFixture : testing::Test
 
     test::ScriptedPrompts prompts;
     kavri::KavriDocument::Ptr project = test::newProject(2);
-    test::WorkflowWindow window{
-        {test::emptyPage(PageKind::setup, "Sound system"), test::emptyPage(PageKind::inputs, "Microphone"),
-         factoryOf<LevelsPage>(), factoryOf<MeasurementsPage>(),
-         test::emptyPage(PageKind::filterDesign, "Filter design"), test::emptyPage(PageKind::filterExport, "Export")}};
+    test::WorkflowWindow window{{test::emptyPage(PageKind::setup, "Sound system"),
+                                 test::emptyPage(PageKind::inputs, "Microphone"), factoryOf<LevelsPage>(),
+                                 factoryOf<MeasurementsPage>(), factoryOf<GraphPage>(),
+                                 test::emptyPage(PageKind::filterExport, "Export")}};
     Wiring wiring;
 };

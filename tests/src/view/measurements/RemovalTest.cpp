@@ -10,8 +10,19 @@ struct RemovalTest : MeasurementsFixture
     void measure(unsigned positions)
     {
         project = test::measuredProject(2, positions);
+        ASSERT_NO_FATAL_FAILURE(visitCharts());
+    }
+
+    /** Has the charts drawn from what there is, so that a removal takes curves from under them. */
+    void visitCharts()
+    {
         show();
         ASSERT_TRUE(canDesign());
+        window.goTo(PageKind::filterDesign);
+        test::deliverMessages();
+        ASSERT_FALSE(test::widget<ChannelsContainer>(window).getActiveGroup().empty());
+        test::takeScreenshot(window);
+        show();
     }
 
     void remove(std::size_t position, bool confirmed = true)
@@ -52,6 +63,7 @@ TEST_F(RemovalTest, TheRemainingPositionsAreAveragedAgainAndTheGapComesNext)
     EXPECT_EQ(shownCurve->getY(100), shownValue);
     EXPECT_TRUE(window.isOpen(PageKind::filterDesign) && window.button("Proceed").isEnabled());
 
+    visitCharts();
     remove(2);
     test::waitForJobs();
     EXPECT_EQ(states(), "PASSED READY");
