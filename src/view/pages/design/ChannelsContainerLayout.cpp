@@ -1,6 +1,7 @@
 #include "ChannelsContainer.h"
 
 #include "ChannelAreaLook.h"
+#include "core/ResourceManager.h"
 
 #include <ranges>
 
@@ -68,8 +69,7 @@ void ChannelsContainer::paint(juce::Graphics& g)
     const auto pixels = (getLocalBounds().toFloat() * scale).getSmallestIntegerContainer();
     if (paintCache.getBounds() != pixels || !juce::approximatelyEqual(paintCacheScale, scale))
     {
-        paintCache =
-            juce::Image(juce::Image::ARGB, std::max(1, pixels.getWidth()), std::max(1, pixels.getHeight()), true);
+        paintCache = createSoftwareImage(pixels.getWidth(), pixels.getHeight());
         paintCacheScale = scale;
         juce::Graphics cache(paintCache);
         cache.addTransform(juce::AffineTransform::scale(scale));

@@ -37,16 +37,19 @@ std::optional<FilterNames> chooseNames(const juce::String& title)
 {
     const auto folder = getApplicationFolder(FolderType::Filters);
     auto& prompts = Prompts::get();
-    while (const auto chosen =
-               prompts.chooseFileName("Save filter as...", folder.getChildFile(toLegalFileName(title)), "*.filter"))
+    for (;;)
     {
+        const auto chosen =
+            prompts.chooseFileName("Save filter as...", folder.getChildFile(toLegalFileName(title)), "*.filter");
+        if (!chosen)
+            return std::nullopt;
+
         if (const FilterNames names(*chosen); names.folder == folder)
             return prompts.mayReplace(names.file(extension.data())) ? std::optional(names) : std::nullopt;
 
         prompts.showMessage(Prompts::Icon::WarningIcon, "Non default folder selected",
                             "The Kavri Audio Processor needs filter to be saved in default location");
     }
-    return std::nullopt;
 }
 
 juce::Result writeFilterFile(kavri::KavriDocument& document, const juce::File& file)
