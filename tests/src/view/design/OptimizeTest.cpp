@@ -164,7 +164,7 @@ TEST(DesignPage, TakesNoInputWhileAJobRuns)
 TEST(DesignPage, EveryToolIsReachedFromItsButtonAndTheChartsFollow)
 {
     const test::ScopedFeatures edition{features::filterFile.is(true), features::crossovers.is(true),
-                                       features::spectrumExport.is(true)};
+                                       features::delayAndGain.is(true), features::spectrumExport.is(true)};
     DesignFixture page(3);
     const auto document = kavri::currentDocument();
     page.press("Optimize");
@@ -192,18 +192,36 @@ TEST(DesignPage, EveryToolIsReachedFromItsButtonAndTheChartsFollow)
     EXPECT_TRUE(isSameTarget(shownTarget(1), document->chtargets.at(0)));
 
     const bool lowPassOn = document->chtargets.at(2).LPSlopeOn;
-    std::function<void()> editOnceShown = [&]
+    const auto inDialog = [&](const juce::String& tool, const std::function<void(juce::Component&)>& work)
     {
-        auto* dialog = juce::Component::getCurrentlyModalComponent();
-        if (dialog == nullptr)
-            return juce::Timer::callAfterDelay(dialogPollMs, editOnceShown);
-
-        auto& table = test::widget<crossoverWindowComponent>(*dialog);
-        table.setSlopeEnabled(4, !lowPassOn);
-        test::click(test::widget<juce::Button>(table, "Apply"));
+        std::function<void()> workOnceShown = [&]
+        {
+            if (auto* dialog = juce::Component::getCurrentlyModalComponent())
+                return work(*dialog);
+            juce::Timer::callAfterDelay(dialogPollMs, workOnceShown);
+        };
+        juce::Timer::callAfterDelay(dialogPollMs, workOnceShown);
+        test::click(page.window.button(tool));
     };
-    juce::Timer::callAfterDelay(dialogPollMs, editOnceShown);
-    test::click(page.window.button("CrossOvers"));
+
+    inDialog("CrossOvers",
+             [&](juce::Component& dialog)
+             {
+                 auto& table = test::widget<crossoverWindowComponent>(dialog);
+                 table.setSlopeEnabled(4, !lowPassOn);
+                 test::click(test::widget<juce::Button>(table, "Apply"));
+             });
     EXPECT_EQ(shownTarget(2).LPSlopeOn, !lowPassOn);
     EXPECT_EQ(page.staleChannels(), (Channels{0, 1, 2}));
+
+    setFiltersValid(*document, true);
+    inDialog("Delay/Gain",
+             [&](juce::Component& dialog)
+             {
+                 test::click(test::widget<juce::ToggleButton>(dialog));
+                 test::click(test::widget<juce::Button>(dialog, "OK"));
+             });
+    EXPECT_TRUE(document->gainDelayInFilter);
+    EXPECT_EQ(page.staleChannels(), (Channels{0, 1, 2}));
+    EXPECT_FALSE(page.window.button("Save Filter").isEnabled()) << "the page looks at the filters again";
 }
