@@ -9,6 +9,7 @@ constexpr float maximumZoom = 1000;
 constexpr int factorDigits = 6;
 constexpr int thumbnailTop = 7;
 constexpr int thumbnailToLegend = 5;
+constexpr int fadeInMs = 150;
 
 float areaOf(const chart::SSystemRange& range, AxisType xType)
 {
@@ -76,23 +77,35 @@ unsigned CartesianChart::addSeries(std::shared_ptr<ChartSeries> series, unsigned
     return key;
 }
 
-void CartesianChart::activate()
+void CartesianChart::activate(int width, int height, bool animate)
 {
+    if (width > 0 && height > 0)
+        setSize(width, height);
     createCoordinateSystem();
     positionSnapshot();
     placeLegend();
     active = true;
+
+    if (animate)
+    {
+        setAlpha(0);
+        juce::Desktop::getInstance().getAnimator().animateComponent(this, getBounds(), 1, fadeInMs, false, 1, 1);
+    }
 }
 
-void CartesianChart::deactivate(juce::Component& next)
+void CartesianChart::deactivate(juce::Component* next, int /*width*/, int /*height*/, bool /*animate*/)
 {
     active = false;
+    if (next == nullptr)
+        return;
+
+    juce::Desktop::getInstance().getAnimator().cancelAnimation(this, true);
     removeLegend();
     removeAllChildren();
 
     // The first view is the second one's host: it is covered when it is left, and uncovered when it returns.
-    if (getParentComponent() == &next)
-        next.removeChildComponent(this);
+    if (getParentComponent() == next)
+        next->removeChildComponent(this);
     else
         addAndMakeVisible(next);
 }
@@ -139,7 +152,7 @@ void CartesianChart::resized()
 
 void CartesianChart::mouseDown(const juce::MouseEvent& event)
 {
-    if (!maximumZoomReached && getPlotBounds().contains(event.getPosition()))
+    if (!maximumZoomReached && !isBlocked() && getPlotBounds().contains(event.getPosition()))
         beginZoom(event);
 }
 
