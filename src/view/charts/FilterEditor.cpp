@@ -168,12 +168,12 @@ void FilterEditor::activate(int width, int height, bool animate)
     if (!std::exchange(firstActivation, false))
         activated(true);
     config.IMPULSE_VIEW = false;
-    configChanged(config);
+    announceConfig();
 }
 
 void FilterEditor::deactivate(juce::Component* next, int width, int height, bool animate)
 {
     ChannelChart::deactivate(next, width, height, animate);
     config.IMPULSE_VIEW = true;
-    configChanged(config);
+    announceConfig();
 }

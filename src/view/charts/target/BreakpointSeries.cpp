@@ -31,12 +31,6 @@ BreakpointSeries::Parameters BreakpointSeries::targetOf(const std::shared_ptr<Ch
     return record != nullptr ? Parameters(record, &record->target) : nullptr;
 }
 
-void BreakpointSeries::setParameters(Parameters record)
-{
-    parameters = std::move(record);
-    connectReference();
-}
-
 void BreakpointSeries::setReferenceSeries(unsigned newKey)
 {
     referenceKey = newKey;
@@ -87,6 +81,7 @@ void BreakpointSeries::rebuildBreakpoints()
     breakpoints.reset();
 
     const auto reference = findReference();
+    const auto& parameters = getParameters();
     if (reference != nullptr && parameters != nullptr && !getBounds().isEmpty() &&
         chart::isUsable(parameters->lowLimitHz, parameters->highLimitHz))
     {
@@ -121,11 +116,21 @@ void BreakpointSeries::writeBackTarget()
     if (!breakpoints)
         return;
 
-    auto target = *parameters;
+    auto target = *getParameters();
     target.curveBreakPoints = target.tgtBreakPoints;
     target.curveBreakPoints.insert(target.curveBreakPoints.begin(), {keptLowEnd.x, keptLowEnd.y});
     target.curveBreakPoints.push_back({keptHighEnd.x, keptHighEnd.y});
     chart::storeTarget(getChannel(), std::move(target));
+}
+
+void BreakpointSeries::changeDetected(const kavritoolbox::targetParamS& edited)
+{
+    if (getParameters() == nullptr)
+        return;
+
+    *getParameters() = edited;
+    rebuildBreakpoints();
+    writeBackTarget();
 }
 
 bool BreakpointSeries::hasUnorderedPoints() const

@@ -60,9 +60,7 @@ bool TargetCurve::hitTest(int x, int y)
 
 void TargetCurve::commitTarget(const kavritoolbox::targetParamS& edited)
 {
-    *getParameters() = edited;
-    rebuildBreakpoints();
-    writeBackTarget();
+    InteractiveSeries::changeDetected(edited);
 
     for (const auto& follower : getChart()->getFollowers(getKey()))
         if (auto* linked = dynamic_cast<PassiveTargetCurve*>(follower.get()))

@@ -120,3 +120,17 @@ TEST(LockMode, ShowsOnlyTheMeasuredAverage)
     window.impulses.storeConfig();
     EXPECT_EQ(window.impulses.getConfig().AVG_AFTER, State::on);
 }
+
+TEST(Views, TakeTheSizeOfTheOneTheyReplace)
+{
+    test::ChartWindow window;
+    window.impulses.setBounds({});
+    window.editor.showView(1, false);
+    EXPECT_EQ(window.impulses.getBounds(), window.editor.getLocalBounds());
+    EXPECT_EQ(window.impulses.getAlpha(), 1);
+
+    window.editor.toggle();
+    EXPECT_LT(window.editor.getAlpha(), 1);
+    window.render();
+    EXPECT_EQ(window.editor.getAlpha(), 1);
+}
