@@ -42,8 +42,6 @@ public:
 
     static constexpr float lowestLogarithmicX = 1.00001f;
 
-    virtual ~BaseCoordinateSystem() = default;
-
     /** A logarithmic x axis starts at lowestLogarithmicX or above. */
     void setXAxisType(AxisType type);
     AxisType getXAxisType() const { return xType; }

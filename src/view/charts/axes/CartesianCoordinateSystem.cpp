@@ -17,6 +17,9 @@ constexpr float edgeTolerance = 0.01f;
 
 constexpr float yLabelRight = 48;
 constexpr float labelGap = 5;
+
+/** The least distance between the labels of a logarithmic level axis: the height of their usual font. */
+constexpr float labelSpacing = 15;
 constexpr float yLabelDrop = 4;
 constexpr float tickMarkLeft = 50;
 constexpr float digitHeightOfFont = 0.68f;
@@ -77,11 +80,13 @@ std::vector<chart::GridLine> CartesianCoordinateSystem::findXLines() const
         { return pixelOf(x) < -edgeTolerance || pixelOf(x) > static_cast<float>(plotWidth()) + edgeTolerance; });
 
     const bool isTime = kind == chart::Kind::impulse || getRange().maxX < 1;
-    const bool labelsAll = isTime || (getXAxisType() == AxisType::logarithmic && ticks.evenlySpaced);
+    // Only the nine ticks of a decade are too many to label.
+    const bool labelsAll = isTime || ticks.evenlySpaced;
     const auto style = isTime ? chart::LabelStyle::milliseconds : chart::LabelStyle::frequency;
     const int length = chart::labelLength(ticks.values);
 
     std::vector<chart::GridLine> lines;
+    lines.reserve(ticks.values.size());
     for (const float x : ticks.values)
         lines.push_back({pixelOf(x), labelsAll || chart::isLabelledTick(x) ? formatLabel(style, length, x) : ""});
     return lines;
@@ -106,8 +111,17 @@ std::vector<chart::GridLine> CartesianCoordinateSystem::findYLines() const
     const auto style = isLinear ? chart::LabelStyle::level : chart::LabelStyle::logarithmicLevel;
     const int length = chart::labelLength(ticks.values);
     std::vector<chart::GridLine> lines;
+    lines.reserve(ticks.values.size());
+    float lastLabelled = std::numeric_limits<float>::max();
     for (const float y : ticks.values)
-        lines.push_back({pixelOf(y), labelsAll || chart::isRoundTick(y) ? formatLabel(style, length, y) : ""});
+    {
+        // The rising ticks climb the plot; a decade that is short in pixels keeps only the labels that do not touch.
+        const float pixel = pixelOf(y);
+        const bool isLabelled = labelsAll || (chart::isRoundTick(y) && lastLabelled - pixel >= labelSpacing);
+        lines.push_back({pixel, isLabelled ? formatLabel(style, length, y) : ""});
+        if (isLabelled)
+            lastLabelled = pixel;
+    }
     return lines;
 }
 
@@ -123,7 +137,7 @@ void CartesianCoordinateSystem::drawXAxis(juce::Graphics& g) const
             continue;
 
         const float width = chart::measureLabel(line.label, fontHeight);
-        const float left = std::min(x - width / 2, static_cast<float>(getWidth()) - width);
+        const float left = std::max(0.0f, std::min(x - width / 2, static_cast<float>(getWidth()) - width));
         drawLabel(g, line.label, fontHeight, left, bottom + fontHeight);
     }
 }

@@ -147,12 +147,16 @@ void BreakpointSeries::rescale()
 
 void BreakpointSeries::rebuildSpline()
 {
-    setPoints(breakpoints->getPoints());
+    if (breakpoints)
+        setPoints(breakpoints->getPoints());
 }
 
 void BreakpointSeries::rebuildPoints()
 {
     mainPoints.clear();
+    if (!breakpoints)
+        return;
+
     const float from = std::max(breakpoints->getMinX(), -overhang);
     const float to = std::min(breakpoints->getMaxX(), static_cast<float>(getWidth()) + overhang);
     if (!isValid() || from >= to)
@@ -174,6 +178,9 @@ void BreakpointSeries::paintCurve(juce::Graphics& g)
 
 void BreakpointSeries::paintHandles(juce::Graphics& g) const
 {
+    if (!breakpoints)
+        return;
+
     paintEndMarks(g);
 
     const auto& points = breakpoints->getPoints();
@@ -192,6 +199,9 @@ void BreakpointSeries::paintHandles(juce::Graphics& g) const
 
 void BreakpointSeries::paintEndMarks(juce::Graphics& g) const
 {
+    if (!breakpoints)
+        return;
+
     g.setColour(endMarkColour);
     for (const auto end : {breakpoints->getPoints().front(), breakpoints->getPoints().back()})
         if (getLocalBounds().toFloat().expanded(handleRadius).contains(end))

@@ -65,7 +65,7 @@ void InteractiveSeries::mouseDrag(const juce::MouseEvent& event)
 
 bool InteractiveSeries::canMoveTo(int index, juce::Point<float> pixel) const
 {
-    return pixel.y > 0 && pixel.y < static_cast<float>(getHeight()) &&
+    return breakpoints && pixel.y > 0 && pixel.y < static_cast<float>(getHeight()) &&
            pixel.x > breakpoints->getX(index - 1) + grabDistance &&
            pixel.x < breakpoints->getX(index + 1) - grabDistance;
 }
@@ -134,7 +134,7 @@ void InteractiveSeries::addPointAt(juce::Point<float> pixel)
 
 void InteractiveSeries::removeSelectedPoint()
 {
-    if (!selectedIndex || !isInner(*selectedIndex) || breakpoints->size() <= fewestBreakpoints ||
+    if (!breakpoints || !selectedIndex || !isInner(*selectedIndex) || breakpoints->size() <= fewestBreakpoints ||
         breakpoints->size() != getParameters()->tgtBreakPoints.size() + 2)
         return;
 

@@ -87,7 +87,7 @@ std::optional<juce::Point<float>> TargetCurve::findMeasuredPointAt(int x) const
 bool TargetCurve::lowLimitMoved(int edge)
 {
     const auto end = findMeasuredPointAt(edge - zoneOverlap);
-    if (!end)
+    if (!end || !breakpoints)
         return false;
 
     const float x = toPixel(*end).x;
@@ -103,7 +103,7 @@ bool TargetCurve::lowLimitMoved(int edge)
 bool TargetCurve::highLimitMoved(int edge)
 {
     const auto end = findMeasuredPointAt(edge + zoneOverlap);
-    if (!end)
+    if (!end || !breakpoints)
         return false;
 
     const float x = toPixel(*end).x;

@@ -97,10 +97,15 @@ TEST(Axes, MapALogarithmicLevelBothWays)
     EXPECT_NEAR(axes.pointToPixel({0, 1}).y, 0, 0.01);
     EXPECT_NEAR(axes.pointToValue({0, 100}).y, 0.1f, 1e-6);
     EXPECT_EQ(axes.pointToPixel({0, -1}).y, 300);
-    EXPECT_EQ(labelsOf(axes.getYLines()), "0.002 0.003 0.005 0.007 0.01 0.02 0.03 0.05 0.07 0.1 0.2 0.3 0.5 0.7 1");
+    EXPECT_EQ(labelsOf(axes.getYLines()), "0.002 0.003 0.005 0.01 0.02 0.03 0.05 0.1 0.2 0.3 0.5 1");
 
     axes.setRange({0, -1, 10, 1});
     EXPECT_EQ(axes.getRange().minY, 0.001f);
+
+    axes.setYLabelMode(YLabelMode::right);
+    axes.setXAxisLabel("Time, s");
+    axes.layout();
+    test::saveScreenshot(axes, "axes-logarithmic-level");
 }
 
 TEST(Axes, PutTheLevelLabelsWhereTheModeSays)
@@ -123,6 +128,7 @@ TEST(Axes, PutTheLevelLabelsWhereTheModeSays)
     const juce::Rectangle xLabels(60, 301, 300, 18);
 
     axes.setBounds(0, 0, 370, 340);
+    EXPECT_EQ(labelsOf(axes.getXLines()), "0 1 2 3 4 5 6 7 8 9 10");
     EXPECT_TRUE(inkIn(leftColumn));
     EXPECT_TRUE(inkIn(xLabels));
 
