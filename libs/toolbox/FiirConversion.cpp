@@ -45,11 +45,12 @@ std::optional<FiirSection> sectionFor(RealMode a, RealMode b)
 
 bool addSections(FiirFilter* filter, const TailModel& model, unsigned sectionCount)
 {
+    const auto& real = model.realModes;
     std::vector<std::optional<FiirSection>> sections;
+    sections.reserve(std::max<std::size_t>(model.conjugatePairs.size() + (real.size() + 1) / 2 + 1, sectionCount));
     for (const auto& mode : model.conjugatePairs)
         sections.push_back(sectionFor(mode));
 
-    const auto& real = model.realModes;
     for (std::size_t i = 0; i < real.size(); i += 2)
         sections.push_back(sectionFor(real[i], i + 1 < real.size() ? real[i + 1] : RealMode{}));
 

@@ -71,6 +71,7 @@ void AudioManager::rescanDevices()
 
     // Each plug-in mostly waits for answers, so they wait side by side.
     std::vector<std::future<std::vector<DeviceEntry>>> scans;
+    scans.reserve(factories.size());
     for (const auto& factory : factories)
         scans.push_back(std::async(scan, factory, deviceSettings));
 

@@ -8,6 +8,7 @@
 #include "audio/capture/CaptureManager.h"
 #include "core/ApplicationFolders.h"
 #include "core/Language.h"
+#include "core/LibrarySearchPath.h"
 #include "core/Log.h"
 #include "core/Prompts.h"
 #include "dsp/DspJobManager.h"
@@ -18,6 +19,8 @@
 #include "view/windows/MainComponent.h"
 #include "view/windows/MainWindow.h"
 #include "view/workflow/project/ProjectPrompts.h"
+
+#include <unistd.h>
 
 #include <csignal>
 
@@ -47,6 +50,24 @@ void stopAudio()
     }
 }
 
+/** Runs the program anew when the loader could not yet find the libraries beside the plug-ins. Returns when no restart
+    is needed, or when it fails, which start-up shrugs off.
+*/
+void restartWithPluginLibraries()
+{
+    const auto folders = findPluginLibraryFolders(getApplicationFolder(FolderType::Plugins));
+    const auto current = juce::SystemStats::getEnvironmentVariable(librarySearchPathVariable, {});
+    const auto extended = extendLibrarySearchPath(current, folders);
+    if (!extended)
+        return;
+
+    KAVRI_LOG(trace, "Restarting with " << librarySearchPathVariable << " set");
+    setenv(librarySearchPathVariable, extended->toRawUTF8(), 1);
+    const auto program = juce::File::getSpecialLocation(juce::File::currentExecutableFile).getFullPathName();
+    char* const arguments[] = {const_cast<char*>(program.toRawUTF8()), nullptr};
+    execv(arguments[0], arguments);
+}
+
 } // namespace
 
 KavriApplication::KavriApplication()
@@ -66,6 +87,7 @@ void KavriApplication::startApplication()
     if (!createDataRoot())
         return;
 
+    restartWithPluginLibraries();
     juce::LookAndFeel::setDefaultLookAndFeel(&look);
     logFile.emplace();
     SegmentationFault::reportTo(LogFile::getFile().getFullPathName().toRawUTF8());
@@ -77,7 +99,8 @@ void KavriApplication::startApplication()
 
 bool KavriApplication::createDataRoot()
 {
-    if (getApplicationFolder(FolderType::Root).isDirectory())
+    const auto root = getApplicationFolder(FolderType::Root);
+    if (root.isDirectory() || (root != juce::File() && root.createDirectory().wasOk()))
         return true;
 
     Prompts::get().showMessageAsync(Prompts::Icon::WarningIcon, getApplicationName(),

@@ -1,7 +1,10 @@
 #include "KavriApplication.h"
 
+#include "core/ForkSafety.h"
+
 JUCE_MAIN_FUNCTION
 {
+    prepareForForks();
     juce::JUCEApplicationBase::createInstance = &createApplicationInstance;
     return juce::JUCEApplicationBase::main(JUCE_MAIN_FUNCTION_ARGS);
 }

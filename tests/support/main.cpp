@@ -1,3 +1,5 @@
+#include "core/ForkSafety.h"
+
 #include <gmock/gmock.h>
 #include <juce_events/juce_events.h>
 
@@ -7,6 +9,8 @@
 
 int main(int argc, char** argv)
 {
+    prepareForForks();
+
     // Only in an application does the framework bear with the X errors of a display without a window manager.
     juce::JUCEApplicationBase::createInstance = []() -> juce::JUCEApplicationBase* { return nullptr; };
 

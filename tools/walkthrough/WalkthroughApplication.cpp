@@ -17,7 +17,7 @@ constexpr int chunkTimeoutMs = 30'000;
 void adjustSettings()
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    // JUCE's web view allocates between fork and exec, where a sanitizer's allocator may be locked for good.
+    // The web view's child is a second run of this program, whose GTK libraries leak and crash the leak checker.
     settings::showHelp.set(false);
 #endif
 

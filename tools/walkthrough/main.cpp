@@ -1,3 +1,11 @@
 #include "WalkthroughApplication.h"
 
-START_JUCE_APPLICATION(walkthrough::WalkthroughApplication)
+#include "core/ForkSafety.h"
+
+JUCE_MAIN_FUNCTION
+{
+    prepareForForks();
+    juce::JUCEApplicationBase::createInstance = []() -> juce::JUCEApplicationBase*
+    { return new walkthrough::WalkthroughApplication(); };
+    return juce::JUCEApplicationBase::main(JUCE_MAIN_FUNCTION_ARGS);
+}

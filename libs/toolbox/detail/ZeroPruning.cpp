@@ -53,7 +53,8 @@ struct PreRingingCheck
                 return error;
             if (const ERR_CODE error = imp2Spectrum(preRinging, magnitudes, binCount, false, false))
                 return error;
-            if ((offendingAngle = judge(magnitudes)))
+            offendingAngle = judge(magnitudes);
+            if (offendingAngle)
                 break;
         }
         return OK;

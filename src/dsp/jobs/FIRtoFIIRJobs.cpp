@@ -37,7 +37,8 @@ Converted convert(kavri::KavriDocument& document, unsigned channel, unsigned rat
 {
     const auto fir = trimmedFir(document, channel, rate, phase);
     const auto size = fiirSizeAt(document, rate);
-    require(size.has_value(), ERR_CODE::FIR2FIIR_INVALID_INPUT);
+    if (!size)
+        throw ToolboxFailure(ERR_CODE::FIR2FIIR_INVALID_INPUT);
 
     Converted converted;
     check(kavritoolbox::fir2Fiir(fir, static_cast<unsigned>(size->sections), size->taps, static_cast<int>(rate),

@@ -20,7 +20,9 @@ juce::Image renderBackground(int width, int height)
     // The halves meet with square ends.
     constexpr float jointWidth = 10.0f;
     const auto bounds = juce::Rectangle(width, height).toFloat();
-    const auto middle = static_cast<float>(width / 2);
+    // The knob moves in whole pixels, so the halves meet at a whole pixel too.
+    const int wholeHalf = width / 2;
+    const auto middle = static_cast<float>(wholeHalf);
     const auto half = bounds.reduced(0.5f).withWidth(bounds.getWidth() / 2);
 
     auto image = createSoftwareImage(width, height);

@@ -65,7 +65,7 @@ void WaveFormComponent::paint(juce::Graphics& g)
     g.fillRect(0, getHeight() / 2, getWidth(), 1);
     g.drawRect(getLocalBounds());
 
-    if (measurement != nullptr && measurement->waveform.size() > 0)
+    if (measurement != nullptr && !measurement->waveform.empty())
         paintBins(g, measurement->waveform);
 
     if (isLive())

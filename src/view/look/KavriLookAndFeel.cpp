@@ -99,7 +99,8 @@ void KavriLookAndFeel::drawLabel(juce::Graphics& g, juce::Label& label)
 
 void KavriLookAndFeel::drawTabButton(juce::TabBarButton& button, juce::Graphics& g, bool isOver, bool isDown)
 {
-    LookAndFeel_V2::drawTabButton(button, g, isOver, isDown);
+    // The older tab shape, in place of the one that the direct base draws.
+    LookAndFeel_V2::drawTabButton(button, g, isOver, isDown); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void KavriLookAndFeel::drawLinearSliderBackground(juce::Graphics& g, int x, int y, int width, int height, float, float,

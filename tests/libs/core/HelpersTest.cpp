@@ -1,8 +1,10 @@
 #include "core/ApplicationFolders.h"
 #include "core/DataDump.h"
+#include "core/LibrarySearchPath.h"
 #include "core/NiceNumber.h"
 #include "core/Spline.h"
 #include "core/Text.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -50,4 +52,25 @@ TEST(Spline, GivesZeroForPointsThatMakeNoCurve)
     spline.setPoints(Points{{1, 0}, {1, 1}});
     EXPECT_FALSE(spline.isValid());
     EXPECT_EQ(spline.interpolate(1), 0.0f);
+}
+
+TEST(LibrarySearchPath, NamesEachFolderWithALibraryOnce)
+{
+    const test::TemporaryFolder plugins;
+    for (const auto* name : {"b/libone.so", "b/libtwo.so", "a/c/libthree.so", "d/notes.txt", "e/libold.so.1"})
+        (plugins / name).create();
+
+    juce::StringArray folders;
+    folders.addTokens(findPluginLibraryFolders(plugins.folder), ":", "");
+    folders.sort(false);
+    EXPECT_EQ(folders, juce::StringArray((plugins / "a/c").getFullPathName(), (plugins / "b").getFullPathName()));
+    EXPECT_EQ(findPluginLibraryFolders(plugins / "d"), "");
+}
+
+TEST(LibrarySearchPath, GrowsOnlyWhenTheFoldersAreMissing)
+{
+    EXPECT_EQ(extendLibrarySearchPath("", "/p/a:/p/b"), "/p/a:/p/b");
+    EXPECT_EQ(extendLibrarySearchPath("/usr/lib", "/p/a"), "/usr/lib:/p/a");
+    EXPECT_EQ(extendLibrarySearchPath("/usr/lib:/p/a:/p/b", "/p/a:/p/b"), std::nullopt);
+    EXPECT_EQ(extendLibrarySearchPath("/usr/lib", ""), std::nullopt);
 }

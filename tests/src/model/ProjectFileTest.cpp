@@ -235,7 +235,8 @@ TEST_F(ProjectFile, AFailedLoadSaysWhy)
     EXPECT_EQ(load(), "File not found : '" + file.getFullPathName().toStdString() + "'");
 
     const auto text = save();
-    const std::pair<std::string, std::string> damages[] = {{"<count>3<", "<count>99999999999999<"},
+    const std::pair<std::string, std::string> damages[] = {{"\"serialization::archive\"", "\"serialization::other\""},
+                                                           {"<count>3<", "<count>99999999999999<"},
                                                            {"<size>5<", "<size>1073741825<"},
                                                            {"<channels>2<", "<channels>4000000000<"},
                                                            {"object_id=\"_2\"", "object_id_reference=\"_1\""},

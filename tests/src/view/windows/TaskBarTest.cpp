@@ -71,3 +71,16 @@ TEST(TextScroller, ALongTextRestsRunsToItsEndAndJumpsBack)
         EXPECT_EQ(scroller.getOffset(), offset);
     }
 }
+
+TEST(Header, KeepsTheTaskBarsWidthWhenItBecomesNarrowerThanThat)
+{
+    HeaderWindow header;
+    for (const auto& [headerWidth, place] : {std::pair{1280, juce::Rectangle(345, 5, 590, 70)},
+                                             {1000, {275, 5, 450, 70}},
+                                             {500, {150, 5, 200, 70}},
+                                             {150, {-25, 5, 200, 70}}})
+    {
+        header.setSize(headerWidth, 80);
+        EXPECT_EQ(widget<TaskBarComponent>(header).getBounds(), place) << headerWidth;
+    }
+}
