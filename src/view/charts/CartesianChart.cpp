@@ -11,11 +11,17 @@ constexpr int thumbnailTop = 7;
 constexpr int thumbnailToLegend = 5;
 constexpr int fadeInMs = 150;
 
-float areaOf(const chart::SSystemRange& range, AxisType xType)
+/** In decades on a logarithmic axis, whose lower end the axes raise to their lowest value. */
+float spanOf(AxisType type, float min, float max)
 {
-    const float lowestX = std::max(range.minX, BaseCoordinateSystem::lowestLogarithmicX);
-    const float width = xType == AxisType::linear ? range.maxX - range.minX : std::log10(range.maxX / lowestX);
-    return width * (range.maxY - range.minY);
+    const float lowest = std::max(min, BaseCoordinateSystem::lowestLogarithmicX);
+    return type == AxisType::linear ? max - min : std::log10(max / lowest);
+}
+
+float areaOf(const chart::SSystemRange& range, const BaseCoordinateSystem& axes)
+{
+    return spanOf(axes.getXAxisType(), range.minX, range.maxX) *
+           (axes.getYAxisType() == AxisType::linear ? range.maxY - range.minY : std::log10(range.maxY / range.minY));
 }
 } // namespace
 
@@ -57,8 +63,8 @@ void CartesianChart::takeZoomStep(const chart::SSystemRange& newRange, chart::Ac
 
 void CartesianChart::applyRange(const chart::SSystemRange& newRange)
 {
-    const auto xType = getCoordinateSystem().getXAxisType();
-    const float factor = history.empty() ? 1 : areaOf(history.front(), xType) / areaOf(newRange, xType);
+    const auto& axes = getCoordinateSystem();
+    const float factor = history.empty() ? 1 : areaOf(history.front(), axes) / areaOf(newRange, axes);
     maximumZoomReached = factor > maximumZoom;
 
     getLegend().setZoomLabel(maximumZoomReached ? "MAX " : numberToText(niceNumber(factor), factorDigits));
