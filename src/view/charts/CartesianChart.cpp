@@ -150,6 +150,13 @@ void CartesianChart::placeLegend()
 
 void CartesianChart::resized()
 {
+    // A fade moves the chart back to where it began with each step, which would undo this resize.
+    if (auto& animator = juce::Desktop::getInstance().getAnimator(); animator.isAnimating(this))
+    {
+        animator.cancelAnimation(this, false);
+        setAlpha(1);
+    }
+
     ChartBase::resized();
     positionSnapshot();
     placeLegend();

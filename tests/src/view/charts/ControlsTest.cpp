@@ -1,4 +1,5 @@
 #include "ChartWindow.h"
+#include "support/MessageLoop.h"
 
 #include <gmock/gmock.h>
 
@@ -133,6 +134,12 @@ TEST(Views, TakeTheSizeOfTheOneTheyReplace)
     EXPECT_LT(window.editor.getAlpha(), 1);
     window.render();
     EXPECT_EQ(window.editor.getAlpha(), 1);
+
+    window.editor.toggle();
+    window.setSize(700, 500);
+    test::runFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(window.impulses.getBounds(), juce::Rectangle(0, 0, 700, 500));
+    EXPECT_EQ(window.impulses.getAlpha(), 1);
 }
 
 TEST(Zoom, CountsDecadesOnALogarithmicLevelAxis)
