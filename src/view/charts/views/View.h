@@ -16,8 +16,8 @@ public:
     /** Shows the view at the size of the one it replaces, unless a size is 0. Animated, it fades in. */
     virtual void activate(int width, int height, bool animate) = 0;
 
-    /** Makes way for the next view's component, if there is one. Neither the sizes nor the animation apply to the
-        view that goes, which leaves at once; they are there for views that take longer to leave.
+    /** Makes way for the next view's component, if there is one. A ToggleView passes 0 for both sizes and the next
+        view's animation flag; a chart uses neither, and leaves at once.
     */
     virtual void deactivate(juce::Component* next, int width, int height, bool animate) = 0;
 
