@@ -9,12 +9,19 @@ constexpr float maximumZoom = 1000;
 constexpr int factorDigits = 6;
 constexpr int thumbnailTop = 7;
 constexpr int thumbnailToLegend = 5;
+constexpr int fadeInMs = 150;
 
-float areaOf(const chart::SSystemRange& range, AxisType xType)
+/** In decades on a logarithmic axis, whose lower end the axes raise to their lowest value. */
+float spanOf(AxisType type, float min, float max)
 {
-    const float lowestX = std::max(range.minX, BaseCoordinateSystem::lowestLogarithmicX);
-    const float width = xType == AxisType::linear ? range.maxX - range.minX : std::log10(range.maxX / lowestX);
-    return width * (range.maxY - range.minY);
+    const float lowest = std::max(min, BaseCoordinateSystem::lowestLogarithmicX);
+    return type == AxisType::linear ? max - min : std::log10(max / lowest);
+}
+
+float areaOf(const chart::SSystemRange& range, const BaseCoordinateSystem& axes)
+{
+    return spanOf(axes.getXAxisType(), range.minX, range.maxX) *
+           (axes.getYAxisType() == AxisType::linear ? range.maxY - range.minY : std::log10(range.maxY / range.minY));
 }
 } // namespace
 
@@ -56,8 +63,8 @@ void CartesianChart::takeZoomStep(const chart::SSystemRange& newRange, chart::Ac
 
 void CartesianChart::applyRange(const chart::SSystemRange& newRange)
 {
-    const auto xType = getCoordinateSystem().getXAxisType();
-    const float factor = history.empty() ? 1 : areaOf(history.front(), xType) / areaOf(newRange, xType);
+    const auto& axes = getCoordinateSystem();
+    const float factor = history.empty() ? 1 : areaOf(history.front(), axes) / areaOf(newRange, axes);
     maximumZoomReached = factor > maximumZoom;
 
     getLegend().setZoomLabel(maximumZoomReached ? "MAX " : numberToText(niceNumber(factor), factorDigits));
@@ -76,23 +83,35 @@ unsigned CartesianChart::addSeries(std::shared_ptr<ChartSeries> series, unsigned
     return key;
 }
 
-void CartesianChart::activate()
+void CartesianChart::activate(int width, int height, bool animate)
 {
+    if (width > 0 && height > 0)
+        setSize(width, height);
     createCoordinateSystem();
     positionSnapshot();
     placeLegend();
     active = true;
+
+    if (animate)
+    {
+        setAlpha(0);
+        juce::Desktop::getInstance().getAnimator().animateComponent(this, getBounds(), 1, fadeInMs, false, 1, 1);
+    }
 }
 
-void CartesianChart::deactivate(juce::Component& next)
+void CartesianChart::deactivate(juce::Component* next, int /*width*/, int /*height*/, bool /*animate*/)
 {
     active = false;
+    if (next == nullptr)
+        return;
+
+    juce::Desktop::getInstance().getAnimator().cancelAnimation(this, true);
     removeLegend();
     removeAllChildren();
 
     // The first view is the second one's host: it is covered when it is left, and uncovered when it returns.
-    if (getParentComponent() == &next)
-        next.removeChildComponent(this);
+    if (getParentComponent() == next)
+        next->removeChildComponent(this);
     else
         addAndMakeVisible(next);
 }
@@ -131,6 +150,13 @@ void CartesianChart::placeLegend()
 
 void CartesianChart::resized()
 {
+    // A fade moves the chart back to where it began with each step, which would undo this resize.
+    if (auto& animator = juce::Desktop::getInstance().getAnimator(); animator.isAnimating(this))
+    {
+        animator.cancelAnimation(this, false);
+        setAlpha(1);
+    }
+
     ChartBase::resized();
     positionSnapshot();
     placeLegend();
@@ -139,7 +165,7 @@ void CartesianChart::resized()
 
 void CartesianChart::mouseDown(const juce::MouseEvent& event)
 {
-    if (!maximumZoomReached && getPlotBounds().contains(event.getPosition()))
+    if (!maximumZoomReached && !isBlocked() && getPlotBounds().contains(event.getPosition()))
         beginZoom(event);
 }
 

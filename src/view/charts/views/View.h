@@ -13,10 +13,13 @@ public:
         ownThumbnail.clicked = [this] { selected(this); };
     }
 
-    virtual void activate() = 0;
+    /** Shows the view at the size of the one it replaces, unless a size is 0. Animated, it fades in. */
+    virtual void activate(int width, int height, bool animate) = 0;
 
-    /** Makes way for the next view's component. */
-    virtual void deactivate(juce::Component& next) = 0;
+    /** Makes way for the next view's component, if there is one. A ToggleView passes 0 for both sizes and the next
+        view's animation flag; a chart uses neither, and leaves at once.
+    */
+    virtual void deactivate(juce::Component* next, int width, int height, bool animate) = 0;
 
     /** Whether this is the view that is shown. */
     bool isActive() const { return active; }

@@ -1,4 +1,5 @@
 #include "ChartWindow.h"
+#include "support/MessageLoop.h"
 
 #include <gmock/gmock.h>
 
@@ -119,4 +120,34 @@ TEST(LockMode, ShowsOnlyTheMeasuredAverage)
     }
     window.impulses.storeConfig();
     EXPECT_EQ(window.impulses.getConfig().AVG_AFTER, State::on);
+}
+
+TEST(Views, TakeTheSizeOfTheOneTheyReplace)
+{
+    test::ChartWindow window;
+    window.impulses.setBounds({});
+    window.editor.showView(1, false);
+    EXPECT_EQ(window.impulses.getBounds(), window.editor.getLocalBounds());
+    EXPECT_EQ(window.impulses.getAlpha(), 1);
+
+    window.editor.toggle();
+    EXPECT_LT(window.editor.getAlpha(), 1);
+    window.render();
+    EXPECT_EQ(window.editor.getAlpha(), 1);
+
+    window.editor.toggle();
+    window.setSize(700, 500);
+    test::runFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(window.impulses.getBounds(), juce::Rectangle(0, 0, 700, 500));
+    EXPECT_EQ(window.impulses.getAlpha(), 1);
+}
+
+TEST(Zoom, CountsDecadesOnALogarithmicLevelAxis)
+{
+    CartesianChart levels("Levels", chart::Kind::plain);
+    levels.getCoordinateSystem().setYAxisType(AxisType::logarithmic);
+    levels.setBounds(0, 0, 400, 300);
+    levels.applyRange({0, 0.001f, 10, 1});
+    levels.zoomIn({0, 0.01f, 10, 0.1f}, false);
+    EXPECT_EQ(levels.getLegend().getZoomControls()->getText(), "3x");
 }
