@@ -33,9 +33,6 @@ void showOnScreen(juce::Component& component, int width, int height)
 
 juce::Image takeScreenshot(juce::Component& component)
 {
-    // What a fade is heading for, as a user sees it a moment later.
-    juce::Desktop::getInstance().getAnimator().cancelAllAnimations(true);
-
     juce::Image image(juce::Image::RGB, component.getWidth(), component.getHeight(), false, juce::SoftwareImageType());
     juce::Graphics g(image);
     g.fillAll(juce::Colours::white);

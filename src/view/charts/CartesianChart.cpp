@@ -9,7 +9,6 @@ constexpr float maximumZoom = 1000;
 constexpr int factorDigits = 6;
 constexpr int thumbnailTop = 7;
 constexpr int thumbnailToLegend = 5;
-constexpr int fadeInMs = 150;
 
 /** In decades on a logarithmic axis, whose lower end the axes raise to their lowest value. */
 float spanOf(AxisType type, float min, float max)
@@ -83,20 +82,12 @@ unsigned CartesianChart::addSeries(std::shared_ptr<ChartSeries> series, unsigned
     return key;
 }
 
-void CartesianChart::activate(int width, int height, bool animate)
+void CartesianChart::activate(int /*width*/, int /*height*/, bool /*animate*/)
 {
-    if (width > 0 && height > 0)
-        setSize(width, height);
     createCoordinateSystem();
     positionSnapshot();
     placeLegend();
     active = true;
-
-    if (animate)
-    {
-        setAlpha(0);
-        juce::Desktop::getInstance().getAnimator().animateComponent(this, getBounds(), 1, fadeInMs, false, 1, 1);
-    }
 }
 
 void CartesianChart::deactivate(juce::Component* next, int /*width*/, int /*height*/, bool /*animate*/)
@@ -105,7 +96,6 @@ void CartesianChart::deactivate(juce::Component* next, int /*width*/, int /*heig
     if (next == nullptr)
         return;
 
-    juce::Desktop::getInstance().getAnimator().cancelAnimation(this, true);
     removeLegend();
     removeAllChildren();
 
@@ -150,13 +140,6 @@ void CartesianChart::placeLegend()
 
 void CartesianChart::resized()
 {
-    // A fade moves the chart back to where it began with each step, which would undo this resize.
-    if (auto& animator = juce::Desktop::getInstance().getAnimator(); animator.isAnimating(this))
-    {
-        animator.cancelAnimation(this, false);
-        setAlpha(1);
-    }
-
     ChartBase::resized();
     positionSnapshot();
     placeLegend();

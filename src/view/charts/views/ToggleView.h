@@ -11,7 +11,7 @@ public:
     /** The view is not owned, and must be alive at every switch. Adding the second view activates the first. */
     void addView(View& view, bool animate = false);
 
-    /** Swaps the views, with an animation. Does nothing with fewer than two views. */
+    /** Swaps the views, asking for the change to be animated. Does nothing with fewer than two views. */
     void toggle();
 
     /** Makes the view at this index of the order of adding the one that is shown. */

@@ -1,5 +1,4 @@
 #include "ChartWindow.h"
-#include "support/MessageLoop.h"
 
 #include <gmock/gmock.h>
 
@@ -120,26 +119,6 @@ TEST(LockMode, ShowsOnlyTheMeasuredAverage)
     }
     window.impulses.storeConfig();
     EXPECT_EQ(window.impulses.getConfig().AVG_AFTER, State::on);
-}
-
-TEST(Views, TakeTheSizeOfTheOneTheyReplace)
-{
-    test::ChartWindow window;
-    window.impulses.setBounds({});
-    window.editor.showView(1, false);
-    EXPECT_EQ(window.impulses.getBounds(), window.editor.getLocalBounds());
-    EXPECT_EQ(window.impulses.getAlpha(), 1);
-
-    window.editor.toggle();
-    EXPECT_LT(window.editor.getAlpha(), 1);
-    window.render();
-    EXPECT_EQ(window.editor.getAlpha(), 1);
-
-    window.editor.toggle();
-    window.setSize(700, 500);
-    test::runFor(std::chrono::milliseconds(300));
-    EXPECT_EQ(window.impulses.getBounds(), juce::Rectangle(0, 0, 700, 500));
-    EXPECT_EQ(window.impulses.getAlpha(), 1);
 }
 
 TEST(Zoom, CountsDecadesOnALogarithmicLevelAxis)
