@@ -103,6 +103,7 @@ TEST_P(OnTheNetwork, StopEndsTheSweepAndRestoresFiltering)
     EXPECT_FALSE(device->processor.isFiltering());
 
     manager.stopMeasurement();
+    EXPECT_FALSE(manager.isMeasuring());
     test::waitForJobs();
     EXPECT_EQ(log.text, "started 0, stopped 0");
     EXPECT_EQ(user.transcript(), "");
