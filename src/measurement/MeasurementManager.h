@@ -6,8 +6,9 @@
 
 /** Measures one listening position at a time, and tells its listeners how that goes, on the message thread.
 
-    Start and stop belong to the message thread; listeners may be added and removed on any. As a
-    MeasurementsListenerAsync it takes calls from any thread, and repeats them to the listeners.
+    Start and stop belong to the message thread. Listeners may be added and removed on any thread, but they are called
+    on the message thread, so one must be removed there before it goes. As a MeasurementsListenerAsync it takes calls
+    from any thread, and repeats them to the listeners.
 */
 class MeasurementManager final : public Kavri::Singleton<MeasurementManager>,
                                  public MeasurementsListenerAsync,
