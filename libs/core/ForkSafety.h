@@ -7,3 +7,8 @@
     ever. Asked once here, the answer is kept.
 */
 void prepareForForks();
+
+/** Call first in main. In the web view's child, which is a second run of this program, it makes the child end with the
+    program that it serves: after a crash the child would otherwise go on for good. Any other run is left alone.
+*/
+void followParentInWebViewChild(int argc, const char* const* argv);

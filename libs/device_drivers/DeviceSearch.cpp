@@ -87,6 +87,7 @@ std::vector<DeviceRecord> searchNetwork(const juce::PropertySet& settings)
     }
 
     std::vector<DeviceRecord> records;
+    records.reserve(found.byAddress.size());
     for (auto& [address, record] : found.byAddress)
         records.push_back(std::move(record));
     return records;

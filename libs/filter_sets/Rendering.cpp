@@ -34,12 +34,16 @@ std::vector<float> impulseResponse(const kavri::FIIRBlock& block, std::size_t le
 
 std::optional<int> findSourceRate(std::span<const std::unique_ptr<FilterImpl>> filters, int sampleRate)
 {
-    std::optional<int> lowest;
+    bool found = false;
+    int lowest = 0;
     for (const auto& filter : filters)
-        for (const auto& [key, block] : filter->getBlocks())
-            if (key.sampleRate >= sampleRate && (!lowest || key.sampleRate < *lowest))
-                lowest = key.sampleRate;
-    return lowest;
+        for (const auto& entry : filter->getBlocks())
+            if (const int rate = entry.first.sampleRate; rate >= sampleRate && (!found || rate < lowest))
+            {
+                lowest = rate;
+                found = true;
+            }
+    return found ? std::optional(lowest) : std::nullopt;
 }
 
 void renderFilterBlocks(std::span<const std::unique_ptr<FilterImpl>> filters, FilterImpl::BlockKey key,

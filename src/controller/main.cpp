@@ -4,6 +4,7 @@
 
 JUCE_MAIN_FUNCTION
 {
+    followParentInWebViewChild(argc, argv);
     prepareForForks();
     juce::JUCEApplicationBase::createInstance = &createApplicationInstance;
     return juce::JUCEApplicationBase::main(JUCE_MAIN_FUNCTION_ARGS);

@@ -53,6 +53,7 @@ void TonvaleDspManager::start(const Step& step, const Context& context, const Ar
         (this->*step.completion)(context, errors.empty());
     };
 
+    const juce::ScopedLock locked(lock);
     auto& pool = *DspJobManager::getInstance();
     const auto id = DspJobManager::createJobId(juce::translate(step.name));
     std::vector<std::unique_ptr<juce::ThreadPoolJob>> jobs;

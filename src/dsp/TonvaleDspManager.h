@@ -75,4 +75,7 @@ private:
     void onDelayAndGainCalibrationJobFinished(const Context&, bool succeeded);
 
     boost::signals2::signal<void()> updated;
+
+    /** Held while a step registers its group and queues its jobs, which the measurement's thread does too. */
+    juce::CriticalSection lock;
 };

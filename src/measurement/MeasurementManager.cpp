@@ -14,6 +14,9 @@ namespace
 /** A job that has told its listeners of its end may need this long to leave the pool. */
 constexpr int lastJobGraceMs = 1000;
 
+/** Long enough for a job to stop the sweep and switch the device's filtering back on. */
+constexpr int stopTimeoutMs = 5000;
+
 bool refuse(const juce::String& reason)
 {
     Prompts::get().showMessage(Prompts::Icon::WarningIcon, "Measurement failed", reason);
@@ -32,8 +35,33 @@ bool playsEveryChannel(const kavri::KavriDocument& document)
 
 } // namespace
 
+void MeasurementManager::addListener(MeasurementsListener* listener)
+{
+    const juce::ScopedLock locked(lock);
+    listeners.push_back(listener);
+}
+
+void MeasurementManager::removeListener(MeasurementsListener* listener)
+{
+    const juce::ScopedLock locked(lock);
+    std::erase(listeners, listener);
+}
+
+std::vector<MeasurementsListener*> MeasurementManager::copyListeners() const
+{
+    const juce::ScopedLock locked(lock);
+    return listeners;
+}
+
+bool MeasurementManager::isListening(MeasurementsListener* listener) const
+{
+    const juce::ScopedLock locked(lock);
+    return std::ranges::count(listeners, listener) > 0;
+}
+
 bool MeasurementManager::startMeasurementSequence(unsigned position)
 {
+    const juce::ScopedLock locked(lock);
     if (auto* last = pool.getJob(0); last != nullptr && !pool.waitForJobToFinish(last, lastJobGraceMs))
         return false;
 
@@ -64,7 +92,9 @@ bool MeasurementManager::startMeasurementSequence(unsigned position)
 
 void MeasurementManager::stopMeasurement()
 {
-    pool.removeAllJobs(true, 0);
+    const juce::ScopedLock locked(lock);
+    if (pool.getNumJobs() > 0)
+        pool.removeAllJobs(true, stopTimeoutMs);
 }
 
 void MeasurementManager::stopAndWait()
@@ -79,8 +109,8 @@ void MeasurementManager::post(Operation operation, Arguments... arguments)
         [=, this]
         {
             // A listener may remove itself, or another one, when it is called.
-            for (auto* listener : std::vector(listeners))
-                if (std::ranges::count(listeners, listener) > 0)
+            for (auto* listener : copyListeners())
+                if (isListening(listener))
                     (listener->*operation)(arguments...);
         });
 }

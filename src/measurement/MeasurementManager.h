@@ -4,9 +4,11 @@
 #include "core/Singleton.h"
 #include "dsp/MeasurementsListener.h"
 
-/** Measures one listening position at a time, and tells its listeners how that goes. Message thread only.
+/** Measures one listening position at a time, and tells its listeners how that goes, on the message thread.
 
-    As a MeasurementsListenerAsync it takes calls from any thread, and repeats them to the listeners.
+    Start and stop belong to the message thread. Listeners may be added and removed on any thread, but they are called
+    on the message thread, so one must be removed there before it goes. As a MeasurementsListenerAsync it takes calls
+    from any thread, and repeats them to the listeners.
 */
 class MeasurementManager final : public Kavri::Singleton<MeasurementManager>,
                                  public MeasurementsListenerAsync,
@@ -14,13 +16,15 @@ class MeasurementManager final : public Kavri::Singleton<MeasurementManager>,
 {
 public:
     /** Listeners are called in the order in which they were added. */
-    void addListener(MeasurementsListener* listener) { listeners.push_back(listener); }
-    void removeListener(MeasurementsListener* listener) { std::erase(listeners, listener); }
+    void addListener(MeasurementsListener* listener);
+    void removeListener(MeasurementsListener* listener);
 
     /** Starts measuring with the selected devices. False while a measurement runs, and when they are not ready. */
     bool startMeasurementSequence(unsigned position);
 
-    /** Returns at once; the listeners hear stoppedMeasurement. */
+    /** Interrupts the measurement and waits up to 5 s for its job to restore the devices and leave; a job that takes
+        longer ends on its own. The listeners hear stoppedMeasurement.
+    */
     void stopMeasurement();
 
     /** Stops, and waits until the devices have been restored: for the shut-down. */
@@ -44,6 +48,11 @@ private:
     template <typename Operation, typename... Arguments>
     void post(Operation operation, Arguments... arguments);
 
+    std::vector<MeasurementsListener*> copyListeners() const;
+    bool isListening(MeasurementsListener* listener) const;
+
+    /** Held for the whole of a start or a stop, and around the listeners. */
+    juce::CriticalSection lock;
     std::vector<MeasurementsListener*> listeners;
     juce::ThreadPool pool{2, 0, juce::Thread::Priority::high};
 };

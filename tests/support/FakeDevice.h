@@ -14,6 +14,8 @@ struct FakeDevice : tonvale_io::Device
     unsigned capabilities = Capability_kCapture | Capability_kNetwork;
     std::function<EResult()> onStart = [] { return tonvale_io::Result_kOk; };
     std::map<unsigned, float> attenuations;
+    /** Gets the slot and the filter-set document. */
+    std::function<EResult(unsigned, std::string_view)> onLoad = [](unsigned, std::string_view) { return unsupported; };
 
     const char* getName() override { return R"({"manufacturer": "Maker", "model_name": "Amp"})"; }
     unsigned getCapabilities() override { return capabilities; }
@@ -64,7 +66,10 @@ struct FakeDevice : tonvale_io::Device
     unsigned getActiveSlot() override { return 0; }
     bool getFilterSet(unsigned, unsigned, tonvale_io::FilterSet**) override { return false; }
     EResult loadFilterSetFromFile(unsigned, const char*) override { return unsupported; }
-    EResult loadFilterSetFromXML(unsigned, const char*, unsigned) override { return unsupported; }
+    EResult loadFilterSetFromXML(unsigned slot, const char* document, unsigned length) override
+    {
+        return onLoad(slot, std::string_view(document, length));
+    }
     bool discardFilterSet(tonvale_io::FilterSet*) override { return false; }
     void setFilteringState(bool) override {}
     bool getFilteringState() override { return false; }

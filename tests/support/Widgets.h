@@ -36,7 +36,7 @@ T& widget(juce::Component& root, const juce::String& text = {})
 /** Makes the component a window of its own, so that the mouse can reach it. */
 void showOnScreen(juce::Component& component, int width, int height);
 
-/** What the component shows, on white. */
+/** What the component shows, on white, once its animations have ended. */
 juce::Image takeScreenshot(juce::Component& component);
 
 /** Writes that to <name>.png in the folder that TONVALE_SCREENSHOTS names, if it names one. */

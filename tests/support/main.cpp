@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    followParentInWebViewChild(argc, argv);
     prepareForForks();
 
     // Only in an application does the framework bear with the X errors of a display without a window manager.

@@ -3,6 +3,8 @@
 #include "filter_sets/dual_rate/FftConvolve.h"
 #include "filter_sets/dual_rate/Kernels.h"
 
+#include <juce_audio_basics/juce_audio_basics.h>
+
 namespace virtual_device
 {
 namespace

@@ -159,22 +159,23 @@ int Processor::play(Signal signal, std::vector<unsigned> outputsInTurn)
     return ++playbackCount;
 }
 
-bool Processor::isPlaying(std::optional<int> playbackNumber) const
+const Playback* Processor::findPlayback(std::optional<int> playbackNumber) const
 {
-    return playback && playbackNumber.value_or(playbackCount) == playbackCount;
+    return playback && playbackNumber.value_or(playbackCount) == playbackCount ? &*playback : nullptr;
 }
 
 void Processor::stop(std::optional<int> playbackNumber)
 {
     const std::scoped_lock lock(mutex);
-    if (isPlaying(playbackNumber))
+    if (findPlayback(playbackNumber) != nullptr)
         playback.reset();
 }
 
 float Processor::getProgress(std::optional<int> playbackNumber) const
 {
     const std::scoped_lock lock(mutex);
-    return isPlaying(playbackNumber) ? playback->progress() : 1;
+    const auto* current = findPlayback(playbackNumber);
+    return current != nullptr ? current->progress() : 1;
 }
 
 unsigned Processor::getPosition() const
@@ -200,14 +201,14 @@ Samples Processor::pathOf(unsigned output) const
     return path;
 }
 
-void Processor::addPlayback(Samples& block)
+void Processor::addPlayback(Playback& current, Samples& block)
 {
     Samples gains;
     for (const double attenuationDb : attenuationsDb)
         gains.push_back(microphoneGain * gainOf(volumeDb - attenuationDb));
-    playback->addTo(block, gains);
+    current.addTo(block, gains);
 
-    if (playback->progress() < 1)
+    if (current.progress() < 1)
         return;
     playback.reset();
     if (playsSweeps)
@@ -222,7 +223,7 @@ Processor::Seconds Processor::processBlock()
     std::normal_distribution<float> noise;
     std::ranges::generate(block, [&, level = gainOf(options.noiseDb)] { return level * noise(noiseSource); });
     if (playback)
-        addPlayback(block);
+        addPlayback(*playback, block);
     for (float& sample : block)
         sample = std::clamp(sample, -1.0f, 1.0f);
 

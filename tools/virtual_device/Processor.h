@@ -73,9 +73,10 @@ private:
 
     /** Answers how long the block lasts on the wall clock. */
     Seconds processBlock();
-    void addPlayback(Samples& block);
+    void addPlayback(Playback& current, Samples& block);
     Samples pathOf(unsigned output) const;
-    bool isPlaying(std::optional<int> playbackNumber) const;
+    /** Null unless it plays, and is the playback of this number when one is given. */
+    const Playback* findPlayback(std::optional<int> playbackNumber) const;
     void activeFiltersChanged();
 
     mutable std::mutex mutex;

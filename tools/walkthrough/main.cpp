@@ -4,6 +4,7 @@
 
 JUCE_MAIN_FUNCTION
 {
+    followParentInWebViewChild(argc, argv);
     prepareForForks();
     juce::JUCEApplicationBase::createInstance = []() -> juce::JUCEApplicationBase*
     { return new walkthrough::WalkthroughApplication(); };

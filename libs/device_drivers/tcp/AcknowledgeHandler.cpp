@@ -55,14 +55,16 @@ Outcome AcknowledgeHandler::wait(std::chrono::milliseconds bound)
     const auto deadline = std::chrono::steady_clock::now() + bound;
 
     std::unique_lock lock(mutex);
-    while (!settled.wait_for(lock, connectionCheckPeriod, [this] { return outcome.has_value(); }))
+    for (;;)
     {
-        if (!dispatcher.getConnection().isConnected())
+        settled.wait_for(lock, connectionCheckPeriod, [this] { return outcome.has_value(); });
+        if (!outcome && !dispatcher.getConnection().isConnected())
             outcome = {Outcome::disconnected};
-        else if (dispatcher.boundedWaits && std::chrono::steady_clock::now() >= deadline)
+        else if (!outcome && dispatcher.boundedWaits && std::chrono::steady_clock::now() >= deadline)
             outcome = {Outcome::unanswered};
+        if (outcome)
+            return *outcome;
     }
-    return *outcome;
 }
 
 } // namespace kavriio

@@ -62,7 +62,9 @@ std::optional<DeviceDescription> shakeHands(Dispatcher& dispatcher)
 
     const auto topologies =
         askAbout<TopologyInfo>("Topology", Request::RequestType_kGetTopologyInfo, requester).message;
-    const auto stimuli = topologies ? askForStimuli(requester).message : std::nullopt;
+    if (!topologies)
+        return std::nullopt;
+    const auto stimuli = askForStimuli(requester).message;
     if (!stimuli)
         return std::nullopt;
     return DeviceDescription{*unit, *topologies, *stimuli};

@@ -27,12 +27,26 @@ void renameOnto(const juce::File& source, const juce::File& target)
     }
 }
 
+/** A stream would add to what an earlier, broken write left. */
+const juce::File& emptied(const juce::File& file)
+{
+    if (file.existsAsFile())
+        file.deleteFile();
+    return file;
+}
+
 } // namespace
 
 ReplacementFile::ReplacementFile(const juce::File& target)
     : TemporaryFile(target), FileOutputStream(TemporaryFile::getFile(), bufferBytes)
 {
     // A file-size limit must fail the write, not end the program with the project unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+ReplacementFile::ReplacementFile(const juce::File& target, const juce::File& temporary)
+    : TemporaryFile(target, emptied(temporary)), FileOutputStream(TemporaryFile::getFile(), bufferBytes)
+{
     std::signal(SIGXFSZ, SIG_IGN);
 }
 

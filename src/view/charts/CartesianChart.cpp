@@ -10,11 +10,17 @@ constexpr int factorDigits = 6;
 constexpr int thumbnailTop = 7;
 constexpr int thumbnailToLegend = 5;
 
-float areaOf(const chart::SSystemRange& range, AxisType xType)
+/** In decades on a logarithmic axis, whose lower end the axes raise to their lowest value. */
+float spanOf(AxisType type, float min, float max)
 {
-    const float lowestX = std::max(range.minX, BaseCoordinateSystem::lowestLogarithmicX);
-    const float width = xType == AxisType::linear ? range.maxX - range.minX : std::log10(range.maxX / lowestX);
-    return width * (range.maxY - range.minY);
+    const float lowest = std::max(min, BaseCoordinateSystem::lowestLogarithmicX);
+    return type == AxisType::linear ? max - min : std::log10(max / lowest);
+}
+
+float areaOf(const chart::SSystemRange& range, const BaseCoordinateSystem& axes)
+{
+    return spanOf(axes.getXAxisType(), range.minX, range.maxX) *
+           (axes.getYAxisType() == AxisType::linear ? range.maxY - range.minY : std::log10(range.maxY / range.minY));
 }
 } // namespace
 
@@ -56,8 +62,8 @@ void CartesianChart::takeZoomStep(const chart::SSystemRange& newRange, chart::Ac
 
 void CartesianChart::applyRange(const chart::SSystemRange& newRange)
 {
-    const auto xType = getCoordinateSystem().getXAxisType();
-    const float factor = history.empty() ? 1 : areaOf(history.front(), xType) / areaOf(newRange, xType);
+    const auto& axes = getCoordinateSystem();
+    const float factor = history.empty() ? 1 : areaOf(history.front(), axes) / areaOf(newRange, axes);
     maximumZoomReached = factor > maximumZoom;
 
     getLegend().setZoomLabel(maximumZoomReached ? "MAX " : numberToText(niceNumber(factor), factorDigits));
@@ -76,7 +82,7 @@ unsigned CartesianChart::addSeries(std::shared_ptr<ChartSeries> series, unsigned
     return key;
 }
 
-void CartesianChart::activate()
+void CartesianChart::activate(int /*width*/, int /*height*/, bool /*animate*/)
 {
     createCoordinateSystem();
     positionSnapshot();
@@ -84,15 +90,18 @@ void CartesianChart::activate()
     active = true;
 }
 
-void CartesianChart::deactivate(juce::Component& next)
+void CartesianChart::deactivate(juce::Component* next, int /*width*/, int /*height*/, bool /*animate*/)
 {
     active = false;
+    if (next == nullptr)
+        return;
+
     removeLegend();
     removeAllChildren();
 
     // The first view is the second one's host: it is covered when it is left, and uncovered when it returns.
-    if (getParentComponent() == &next)
-        next.removeChildComponent(this);
+    if (getParentComponent() == next)
+        next->removeChildComponent(this);
     else
         addAndMakeVisible(next);
 }
@@ -139,7 +148,7 @@ void CartesianChart::resized()
 
 void CartesianChart::mouseDown(const juce::MouseEvent& event)
 {
-    if (!maximumZoomReached && getPlotBounds().contains(event.getPosition()))
+    if (!maximumZoomReached && !isBlocked() && getPlotBounds().contains(event.getPosition()))
         beginZoom(event);
 }
 

@@ -19,8 +19,8 @@ public:
     /** The series of a chart that is not active appear when it is activated. */
     unsigned addSeries(std::shared_ptr<ChartSeries> series, unsigned channel, int zOrder) override;
 
-    void activate() override;
-    void deactivate(juce::Component& next) override;
+    void activate(int width, int height, bool animate) override;
+    void deactivate(juce::Component* next, int width, int height, bool animate) override;
     juce::Component& getComponent() override { return *this; }
     juce::Rectangle<int> getViewBounds() const override { return getPlotBounds().withX(0); }
     void positionSnapshot() override;

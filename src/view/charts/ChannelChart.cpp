@@ -98,7 +98,7 @@ void ChannelChart::storeConfig()
 {
     for (const auto& [role, key] : baseKeys)
         config.*fieldOf(role) = getStateToStore(*getSeries(key));
-    configChanged(config);
+    announceConfig();
 }
 
 void ChannelChart::applyConfig(ChartControlsConfig newConfig, bool linked)
@@ -133,5 +133,5 @@ void ChannelChart::onLinkedRangeChanged(const chart::SSystemRange& shown, chart:
 {
     config.zoomHistory = history;
     config.zoomHistory.push_back(shown);
-    configChanged(config);
+    announceConfig();
 }

@@ -2,14 +2,15 @@
 
 #include "CartesianChart.h"
 #include "ChartColourContainer.h"
+#include "ChartConfigHolder.h"
 
 /** What the two charts of a channel have in common: series with roles, the curves of the group's other channels,
     and the configuration that a project remembers. Connections to the signals end with the chart.
 */
-class ChannelChart : public CartesianChart, public ChartColourContainer
+class ChannelChart : public CartesianChart, public ChartColourContainer, public IChannel, public ChartConfigHolder
 {
 public:
-    unsigned getChannel() const { return channel; }
+    unsigned getChannel() const override { return channel; }
 
     /** Null for a role that this chart lacks. Give the averages and the filter their data through it. */
     std::shared_ptr<ChartSeries> getBaseSeries(chart::BaseSeries role) const;
@@ -33,21 +34,16 @@ public:
     virtual void setGroupResponse(unsigned measurement, unsigned member, chart::Response kind, chart::Curve curve) = 0;
     virtual void removeMeasurementResponses(const std::vector<unsigned>& measurements, unsigned member) = 0;
 
-    const chart::ChartControlsConfig& getConfig() const { return config; }
-
-    /** Sets the states without reporting them, and replays the zoom list, leaving out ranges that cannot be shown. */
-    void applyConfig(chart::ChartControlsConfig newConfig, bool linked);
-    virtual void setGroupMemberStates(const chart::ChartControlsConfig& states, unsigned member);
-
-    /** Reads the series' states into the configuration and raises configChanged. */
-    void storeConfig();
+    /** Leaves out the ranges of the zoom list that cannot be shown. */
+    void applyConfig(chart::ChartControlsConfig newConfig, bool linked) override;
+    void setGroupMemberStates(const chart::ChartControlsConfig& states, unsigned member) override;
+    void storeConfig() override;
 
     /** The chart became the view that is shown. */
     boost::signals2::signal<void(bool frequencyChart)> activated;
 
     /** A base series changed its state with notice, as it does when its legend entry is clicked. */
     boost::signals2::signal<void(chart::BaseSeries, chart::State)> seriesStateChanged;
-    boost::signals2::signal<void(chart::ChartControlsConfig)> configChanged;
 
 protected:
     /** In lock mode, which is for a channel without correction, only the average before correction can be shown. */
@@ -65,8 +61,6 @@ protected:
 
     void onRangeChanged(const chart::SSystemRange& shown, chart::Action step) override;
     void onLinkedRangeChanged(const chart::SSystemRange& shown, chart::Action step) override;
-
-    chart::ChartControlsConfig config;
 
 private:
     using KeysByRole = std::map<chart::BaseSeries, unsigned>;

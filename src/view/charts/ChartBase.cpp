@@ -13,11 +13,12 @@ constexpr int tooltipLift = 5;
 ChartBase::ChartBase(juce::String title, chart::Kind kind) : Component(title), coordinateSystem(kind)
 {
     coordinateSystem.plotAreaChanged = [this](auto area) { onPlotAreaChanged(area); };
-    legend.heightChanged = [this](int height) { setLegendHeight(height); };
+    legend.addListener(this);
 }
 
 ChartBase::~ChartBase()
 {
+    legend.removeListener(this);
     restacking = true;
     removeAllChildren();
     for (const auto& series : std::views::values(registry))

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "VisuallyBlockable.h"
 #include "axes/CartesianCoordinateSystem.h"
 #include "legend/ChartControls.h"
+#include "legend/ChartControlsHolderListener.h"
 #include "series/ChartSeries.h"
+#include "series/ITooltip.h"
 #include "zoom/ZoomLayer.h"
 
 #include <map>
@@ -10,9 +13,14 @@
 /** A legend strip above a coordinate system, with the series lying over its plot area.
 
     The chart paints nothing itself and its text is white, so it belongs on a dark background. Like everything in
-    this folder, it is for the message thread only.
+    this folder, it is for the message thread only. While it is blocked, its axes keep their look and the mouse starts
+    no zoom.
 */
-class ChartBase : public juce::Component, public ZoomLayer
+class ChartBase : public juce::Component,
+                  public ZoomLayer,
+                  public VisuallyBlockable,
+                  public ChartControlsHolderListener,
+                  public ITooltip
 {
 public:
     ChartBase(juce::String title, chart::Kind kind);
@@ -48,6 +56,7 @@ public:
 
     void setLegendHeight(int height);
     int getLegendHeight() const { return legendHeight; }
+    void legendHeightChanged(int height) override { setLegendHeight(height); }
 
     /** In the chart's coordinates; the bounds of every series. */
     juce::Rectangle<int> getPlotBounds() const { return plotArea.withY(legendHeight); }
@@ -57,10 +66,10 @@ public:
     ChartControls& getLegend() { return legend; }
 
     /** Shows the values at a point of a series, given in that series' pixels. */
-    void updateTooltip(unsigned key, juce::Point<int> point);
+    void updateTooltip(unsigned key, juce::Point<int> point) override;
 
     /** Does nothing when the tooltip belongs to another series. */
-    void hideTooltip(unsigned key);
+    void hideTooltip(unsigned key) override;
 
     /** The zoom step under way, if any. */
     virtual chart::Action getAction() const { return chart::Action::none; }
@@ -82,6 +91,7 @@ protected:
     bool hasXRange() const { return xRangeGiven; }
 
     chart::SSystemRange pixelRectToRange() const override;
+    void blockingChanged(bool isNowBlocked) override { coordinateSystem.setBlocked(isNowBlocked); }
 
 private:
     void relayoutIfRangesSet();

@@ -156,18 +156,24 @@ void FilterEditor::autoscale()
         series->invalidate();
 }
 
-void FilterEditor::activate()
+void FilterEditor::addAndShow(juce::Component* component)
 {
-    ChannelChart::activate();
+    if (component != nullptr)
+        addAndMakeVisible(component);
+}
+
+void FilterEditor::activate(int width, int height, bool animate)
+{
+    ChannelChart::activate(width, height, animate);
     if (!std::exchange(firstActivation, false))
         activated(true);
     config.IMPULSE_VIEW = false;
-    configChanged(config);
+    announceConfig();
 }
 
-void FilterEditor::deactivate(juce::Component& next)
+void FilterEditor::deactivate(juce::Component* next, int width, int height, bool animate)
 {
-    ChannelChart::deactivate(next);
+    ChannelChart::deactivate(next, width, height, animate);
     config.IMPULSE_VIEW = true;
-    configChanged(config);
+    announceConfig();
 }

@@ -40,13 +40,16 @@ public:
     /** Keeps the range, so that channels can be compared. */
     void autoscale() override;
 
+    /** Makes a component a visible child; ignores null. */
+    void addAndShow(juce::Component* component);
+
     /** The first activation, which adding the second view causes, does not raise `activated`. */
-    void activate() override;
-    void deactivate(juce::Component& next) override;
+    void activate(int width, int height, bool animate) override;
+    void deactivate(juce::Component* next, int width, int height, bool animate) override;
 
 private:
     void createSeries();
-    void host(juce::Component& view) override { addAndMakeVisible(view); }
+    void host(juce::Component* view) override { addAndShow(view); }
     std::array<std::shared_ptr<ChartSeries>, 2> getPositionSeries() const;
 
     bool firstActivation = true;

@@ -147,15 +147,15 @@ void ImpulseChart::autoscale()
     storeConfig();
 }
 
-void ImpulseChart::activate()
+void ImpulseChart::activate(int width, int height, bool animate)
 {
-    ChannelChart::activate();
+    ChannelChart::activate(width, height, animate);
     activated(false);
     config.IMPULSE_VIEW = true;
 }
 
-void ImpulseChart::deactivate(juce::Component& next)
+void ImpulseChart::deactivate(juce::Component* next, int width, int height, bool animate)
 {
-    ChannelChart::deactivate(next);
+    ChannelChart::deactivate(next, width, height, animate);
     config.IMPULSE_VIEW = false;
 }

@@ -27,8 +27,8 @@ public:
     /** Fits the amplitude axis to the highest peak. */
     void autoscale() override;
 
-    void activate() override;
-    void deactivate(juce::Component& next) override;
+    void activate(int width, int height, bool animate) override;
+    void deactivate(juce::Component* next, int width, int height, bool animate) override;
 
 private:
     struct SeriesPair

@@ -1,6 +1,7 @@
 #include "InfoWindow.h"
 
 #include "FileAddress.h"
+#include "WebViewLibrary.h"
 #include "core/ApplicationFolders.h"
 #include "view/workflow/GoToURLMessage.h"
 
@@ -28,6 +29,7 @@ void InfoWindow::resized()
 {
     if (webView == nullptr && location.isNotEmpty() && getWidth() > closedWidth)
     {
+        keepWebViewLibraryLoaded();
         webView = std::make_unique<juce::WebBrowserComponent>(
             juce::WebBrowserComponent::Options().withKeepPageLoadedWhenBrowserIsHidden());
         addAndMakeVisible(*webView);

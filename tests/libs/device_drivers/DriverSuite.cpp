@@ -295,6 +295,7 @@ TEST_P(DriverTest, ADeviceThatFailsGivesAnErrorText)
                 SCOPED_TRACE(testing::Message() << "fault " << int(fault) << " at step " << int(step));
                 EXPECT_EQ(runUpTo(step, rig), Result_kFailed);
                 EXPECT_NE(rig.lastError(), "");
+                EXPECT_GT(rig.unit->faults.count(step), 0) << "an earlier step failed instead";
             };
             cases.push_back(std::async(std::launch::async, check));
         }

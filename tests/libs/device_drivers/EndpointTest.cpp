@@ -27,7 +27,8 @@ std::unique_ptr<DeviceSession> open(unsigned port, const juce::PropertySet& sett
 
 void shortenTimeouts(juce::PropertySet& settings)
 {
-    device_settings::callTimeoutMs.set(200, settings);
+    constexpr std::chrono::milliseconds callTimeout{200};
+    device_settings::callTimeoutMs.set(static_cast<int>(slowedDown(callTimeout).count()), settings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endpoint, DriverTest,

@@ -25,7 +25,8 @@ std::unique_ptr<DeviceSession> open(unsigned port, const juce::PropertySet& sett
 void shortenTimeouts(juce::PropertySet& settings)
 {
     device_settings::boundedWaits.set(true, settings);
-    device_settings::chunkTimeoutMs.set(50, settings);
+    constexpr std::chrono::milliseconds chunkTimeout{50};
+    device_settings::chunkTimeoutMs.set(static_cast<int>(slowedDown(chunkTimeout).count()), settings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tcp, DriverTest,

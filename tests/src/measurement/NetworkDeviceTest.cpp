@@ -76,6 +76,15 @@ TEST_P(OnTheNetwork, NinePositionsBecomeFiltersThatFlattenTheRoom)
     EXPECT_LT(after.arrivalSpreadMs, 0.05);
     EXPECT_LT(after.smearPercent, 10);
     EXPECT_TRUE(after.samePolarity);
+
+    // A project with more channels than the device has outputs is refused before anything reaches the device.
+    document->channels = 3;
+    DspJobManager::getInstance()->addJob(
+        std::make_unique<FilterExportJob>(listener, "Room", 0, -1, audio.getCurrentDevice(), true));
+    test::waitForJobs();
+    EXPECT_THAT(listener.results.back(),
+                AllOf(testing::StartsWith("1Failed to load filter to the"), HasSubstr("supports only 2 channels")));
+    EXPECT_FALSE(device->processor.getSlot(0).isOccupied());
 }
 
 TEST_P(OnTheNetwork, ABadLevelFailsThePositionAndSaysWhy)
@@ -103,6 +112,7 @@ TEST_P(OnTheNetwork, StopEndsTheSweepAndRestoresFiltering)
     EXPECT_FALSE(device->processor.isFiltering());
 
     manager.stopMeasurement();
+    EXPECT_FALSE(manager.isMeasuring());
     test::waitForJobs();
     EXPECT_EQ(log.text, "started 0, stopped 0");
     EXPECT_EQ(user.transcript(), "");

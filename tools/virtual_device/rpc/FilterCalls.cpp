@@ -99,7 +99,7 @@ grpc::Status EndpointService::EndFilterTransfer(Context* context, const Index* r
     writer->Write(report);
 
     Void nothing;
-    const auto status =
+    auto status =
         gate.pass({__func__, Step::endLoad, context, request, &nothing}, [&] { transfer.commit(request->i()); });
     report.set_progress(1);
     if (status.ok())

@@ -2,7 +2,7 @@
 
 #include "Descriptions.h"
 
-#include "virtual_device/Require.h"
+#include <stdexcept>
 
 namespace virtual_device
 {
@@ -111,7 +111,8 @@ void ClientSession::subscribeToDownloads()
 
 FilterReceiver& ClientSession::currentDownload()
 {
-    require(download.has_value(), "No download has begun");
+    if (!download)
+        throw std::invalid_argument("No download has begun");
     return *download;
 }
 

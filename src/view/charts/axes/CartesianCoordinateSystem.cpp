@@ -16,6 +16,10 @@ constexpr float fineGridDb = 5;
 constexpr float edgeTolerance = 0.01f;
 
 constexpr float yLabelRight = 48;
+constexpr float labelGap = 5;
+
+/** The least distance between the labels of a logarithmic level axis: the height of their usual font. */
+constexpr float labelSpacing = 15;
 constexpr float yLabelDrop = 4;
 constexpr float tickMarkLeft = 50;
 constexpr float digitHeightOfFont = 0.68f;
@@ -46,7 +50,7 @@ void CartesianCoordinateSystem::paintOverChildren(juce::Graphics& g)
         return;
 
     g.setColour(ink);
-    g.drawRect(juce::Rectangle(plotLeft, 0, plotWidth(), plotHeight()).toFloat(), gridThickness);
+    g.drawRect(juce::Rectangle(plotX(), 0, plotWidth(), plotHeight()).toFloat(), gridThickness);
 }
 
 void CartesianCoordinateSystem::renderBackground()
@@ -76,11 +80,13 @@ std::vector<chart::GridLine> CartesianCoordinateSystem::findXLines() const
         { return pixelOf(x) < -edgeTolerance || pixelOf(x) > static_cast<float>(plotWidth()) + edgeTolerance; });
 
     const bool isTime = kind == chart::Kind::impulse || getRange().maxX < 1;
-    const bool labelsAll = isTime || (getXAxisType() == AxisType::logarithmic && ticks.evenlySpaced);
+    // Only the nine ticks of a decade are too many to label.
+    const bool labelsAll = isTime || ticks.evenlySpaced;
     const auto style = isTime ? chart::LabelStyle::milliseconds : chart::LabelStyle::frequency;
     const int length = chart::labelLength(ticks.values);
 
     std::vector<chart::GridLine> lines;
+    lines.reserve(ticks.values.size());
     for (const float x : ticks.values)
         lines.push_back({pixelOf(x), labelsAll || chart::isLabelledTick(x) ? formatLabel(style, length, x) : ""});
     return lines;
@@ -88,49 +94,73 @@ std::vector<chart::GridLine> CartesianCoordinateSystem::findXLines() const
 
 std::vector<chart::GridLine> CartesianCoordinateSystem::findYLines() const
 {
-    const auto pixelOf = [this](float y) { return pointToPixel({0, y}).y; };
+    const auto pixelOf = [this](float y) { return pointToPixel({getRange().minX, y}).y; };
     const float levelStep = getHeight() > tallestWithCoarseGrid ? fineGridDb : coarseGridDb;
-    const bool isFixed = kind == chart::Kind::frequency && !zoomed;
+    const bool isLinear = getYAxisType() == AxisType::linear;
+    const bool isFixed = kind == chart::Kind::frequency && !zoomed && isLinear;
 
-    auto ticks = chart::computeTicks(AxisType::linear, getRange().minY, getRange().maxY, isFixed ? levelStep : yStep);
+    auto ticks = chart::computeTicks(getYAxisType(), getRange().minY, getRange().maxY, isFixed ? levelStep : yStep);
     std::erase_if(
         ticks.values, [&](float y)
         { return pixelOf(y) < -edgeTolerance || pixelOf(y) > static_cast<float>(plotHeight()) - edgeTolerance; });
     if (std::ssize(ticks.values) > plotHeight())
         return {};
 
+    // A logarithmic axis has nine ticks a decade, which leave room for the labels of only some of them.
+    const bool labelsAll = isLinear || ticks.evenlySpaced;
+    const auto style = isLinear ? chart::LabelStyle::level : chart::LabelStyle::logarithmicLevel;
     const int length = chart::labelLength(ticks.values);
     std::vector<chart::GridLine> lines;
+    lines.reserve(ticks.values.size());
+    float lastLabelled = std::numeric_limits<float>::max();
     for (const float y : ticks.values)
-        lines.push_back({pixelOf(y), formatLabel(chart::LabelStyle::level, length, y)});
+    {
+        // The rising ticks climb the plot; a decade that is short in pixels keeps only the labels that do not touch.
+        const float pixel = pixelOf(y);
+        const bool isLabelled = labelsAll || (chart::isRoundTick(y) && lastLabelled - pixel >= labelSpacing);
+        lines.push_back({pixel, isLabelled ? formatLabel(style, length, y) : ""});
+        if (isLabelled)
+            lastLabelled = pixel;
+    }
     return lines;
 }
 
 void CartesianCoordinateSystem::drawXAxis(juce::Graphics& g) const
 {
     const auto bottom = static_cast<float>(plotHeight());
-    const float fontHeight = chart::fitLabelFontToRow(xLines);
+    const float fontHeight = chart::fitLabelFont(xLines);
     for (const auto& line : xLines)
     {
-        const float x = plotLeft + line.pixel;
+        const float x = static_cast<float>(plotX()) + line.pixel;
         g.drawLine(x, 0, x, bottom, gridThickness);
+        if (getXLabelMode() == XLabelMode::none)
+            continue;
 
         const float width = chart::measureLabel(line.label, fontHeight);
-        const float left = std::min(x - width / 2, static_cast<float>(getWidth()) - width);
+        const float left = std::max(0.0f, std::min(x - width / 2, static_cast<float>(getWidth()) - width));
         drawLabel(g, line.label, fontHeight, left, bottom + fontHeight);
     }
 }
 
 void CartesianCoordinateSystem::drawYAxis(juce::Graphics& g) const
 {
-    const float fontHeight = chart::fitLabelFontToColumn(yLines, yLabelColumn);
+    const auto mode = getYLabelMode();
+    const float fontHeight = chart::fitLabelFont(yLines, yLabelColumn);
+    const auto plotRight = static_cast<float>(plotX() + plotWidth());
+
+    // Each line reaches into the label column, as the tick mark of its label.
+    const float lineStart = mode == YLabelMode::left ? tickMarkLeft : static_cast<float>(plotX());
+    const float lineEnd = mode == YLabelMode::right ? static_cast<float>(getWidth()) : plotRight;
     for (const auto& line : yLines)
     {
-        g.drawLine(tickMarkLeft, line.pixel, static_cast<float>(plotLeft + plotWidth()), line.pixel, gridThickness);
+        g.drawLine(lineStart, line.pixel, lineEnd, line.pixel, gridThickness);
 
         // The label of a line at the very top moves down, or it would lose its upper half.
         const float baseline = std::max(line.pixel + yLabelDrop, std::ceil(fontHeight * digitHeightOfFont));
-        drawLabel(g, line.label, fontHeight, yLabelRight - chart::measureLabel(line.label, fontHeight), baseline);
+        if (mode == YLabelMode::left)
+            drawLabel(g, line.label, fontHeight, yLabelRight - chart::measureLabel(line.label, fontHeight), baseline);
+        else if (mode == YLabelMode::right)
+            drawLabel(g, line.label, fontHeight, plotRight + labelGap, baseline);
     }
 }
 
@@ -138,6 +168,9 @@ void CartesianCoordinateSystem::drawTitles(juce::Graphics& g) const
 {
     g.drawText(xTitle, getLocalBounds().withTrimmedRight(rightMargin).withTrimmedBottom(xTitleBottomMargin),
                juce::Justification::bottomRight, false);
+
+    if (getYLabelMode() != YLabelMode::left)
+        return;
 
     const float length = g.getCurrentFont().getStringWidthFloat(yTitle);
     g.addTransform(juce::AffineTransform::rotation(-juce::MathConstants<float>::halfPi)

@@ -69,6 +69,8 @@ juce::String formatLabel(LabelStyle style, int length, float value)
 {
     if (style == LabelStyle::level)
         return roundToLength(value, length);
+    if (style == LabelStyle::logarithmicLevel)
+        return withoutTrailingZeros(roundToLength(value, length));
     if (style == LabelStyle::milliseconds)
         return withoutTrailingZeros(roundToLength(value * 1000, std::min(length, trustedDigits)));
 
@@ -81,7 +83,7 @@ float measureLabel(const juce::String& text, float fontHeight)
     return juce::Font(fontHeight).getStringWidthFloat(text);
 }
 
-float fitLabelFontToRow(std::span<const GridLine> lines)
+float fitLabelFont(std::span<const GridLine> lines)
 {
     std::vector<GridLine> labelled;
     std::ranges::copy_if(lines, std::back_inserter(labelled), [](auto& line) { return line.label.isNotEmpty(); });
@@ -95,7 +97,7 @@ float fitLabelFontToRow(std::span<const GridLine> lines)
         });
 }
 
-float fitLabelFontToColumn(std::span<const GridLine> lines, int columnWidth)
+float fitLabelFont(std::span<const GridLine> lines, int columnWidth)
 {
     return shrinkUntil(
         [&](float height)

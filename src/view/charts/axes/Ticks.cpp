@@ -8,6 +8,10 @@ namespace
 {
 constexpr double mostSteps = 100001;
 constexpr int fallbackDivisions = 5;
+constexpr std::array labelledMantissas{1.0f, 2.0f, 3.0f, 5.0f, 7.0f};
+
+/** A float tick at 0.07 is 7.0000001 times its decade. */
+constexpr double mantissaTolerance = 1e-4;
 
 /** Allows for a bound that is a float's rendering of a multiple of the step. */
 constexpr double stepTolerance = 1e-4;
@@ -41,8 +45,8 @@ Ticks logarithmicTicks(float min, float max)
     Ticks ticks{.values = {}, .evenlySpaced = false};
     for (double decade = std::pow(10.0, std::floor(std::log10(min))); decade <= max; decade *= 10)
         for (int digit = 1; digit <= 9; ++digit)
-            if (const double value = digit * decade; value >= min && value <= max)
-                ticks.values.push_back(static_cast<float>(value));
+            if (const auto value = static_cast<float>(digit * decade); value >= min && value <= max)
+                ticks.values.push_back(value);
     if (ticks.values.size() > 2)
         return ticks;
 
@@ -66,11 +70,19 @@ Ticks computeTicks(AxisType type, float min, float max, float step)
 
 bool isLabelledTick(float value)
 {
-    constexpr std::array mantissas{1.0f, 2.0f, 3.0f, 5.0f, 7.0f};
-
     for (float decade = 10; decade <= 1e9f; decade *= 10)
-        if (std::ranges::any_of(mantissas, [=](float mantissa) { return mantissa * decade == value; }))
+        if (std::ranges::any_of(labelledMantissas, [=](float mantissa) { return mantissa * decade == value; }))
             return true;
     return false;
+}
+
+bool isRoundTick(float value)
+{
+    if (!(value > 0) || !std::isfinite(value))
+        return false;
+
+    const double mantissa = value / std::pow(10.0, std::floor(std::log10(double{value}) + mantissaTolerance));
+    return std::ranges::any_of(labelledMantissas,
+                               [=](float labelled) { return std::abs(mantissa - labelled) < mantissaTolerance; });
 }
 } // namespace chart

@@ -22,6 +22,9 @@ struct Ticks
 */
 Ticks computeTicks(AxisType type, float min, float max, float step);
 
-/** Whether a tick of a logarithmic axis is one of 10, 20, 30, 50, 70, 100, 200 and so on. */
+/** Whether a tick of a logarithmic axis is one of 10, 20, 30, 50, 70, 100, 200 and so on, up to 7e9. */
 bool isLabelledTick(float value);
+
+/** The same in every decade, below 10 too: 0.01, 0.02, 0.03, 0.05, 0.07, 0.1 and so on. */
+bool isRoundTick(float value);
 } // namespace chart

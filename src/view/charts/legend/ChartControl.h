@@ -13,10 +13,15 @@ public:
     ChartControlSource& getSource() const { return source; }
     int getPreferredWidth() const override;
 
+    /** Room for both lines of a channel. */
+    int getPreferredHeight() const override { return preferredHeight; }
+
     void paint(juce::Graphics& g) override;
     void mouseDown(const juce::MouseEvent&) override;
 
 private:
+    static constexpr int preferredHeight = 50;
+
     bool isSwitchable() const;
     juce::Image getIcon() const;
     int getTextWidth() const;

@@ -97,10 +97,11 @@ void ChartControlsHolder::layOut()
     if (zoomControls != nullptr)
     {
         const int width = zoomControls->getPreferredWidth();
-        zoomControls->setBounds(getWidth() - width, zoomControlsTop, width, rowHeight);
+        zoomControls->setBounds(getWidth() - width, zoomControlsTop, width,
+                                std::min(rowHeight, zoomControls->getPreferredHeight()));
         zoomControls->setVisible(zoomControls->getX() >= std::reduce(widths.begin(), widths.end()) + zoomControlsGap);
     }
 
-    if (std::exchange(lastHeight, y) != y && heightChanged)
-        heightChanged(y);
+    if (std::exchange(lastHeight, y) != y)
+        listeners.call([y](auto& listener) { listener.legendHeightChanged(y); });
 }

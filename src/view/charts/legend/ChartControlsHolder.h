@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartControl.h"
+#include "ChartControlsHolderListener.h"
 #include "ToolTip.h"
 #include "view/charts/zoom/ZoomControls.h"
 
@@ -23,8 +24,9 @@ public:
 
     void resized() override;
 
-    /** The entries need another height. */
-    std::function<void(int)> heightChanged;
+    /** Hears of every new height that the entries need. Not owned. */
+    void addListener(ChartControlsHolderListener* listener) { listeners.add(listener); }
+    void removeListener(ChartControlsHolderListener* listener) { listeners.remove(listener); }
 
 private:
     using Line = std::vector<ChartControl*>;
@@ -35,5 +37,6 @@ private:
     std::vector<std::unique_ptr<ChartControl>> entries;
     std::unique_ptr<ZoomControls> zoomControls;
     ToolTip toolTip;
+    juce::ListenerList<ChartControlsHolderListener> listeners;
     int lastHeight = 0;
 };

@@ -21,7 +21,7 @@ unsigned encodeSrgb(juce::uint8 component)
 {
     const double linear = component / 255.0;
     const double encoded = linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
-    return static_cast<unsigned>(encoded * 255 + 0.5);
+    return static_cast<unsigned>(std::lround(encoded * 255));
 }
 
 agg::rgba8 toInk(juce::Colour colour)

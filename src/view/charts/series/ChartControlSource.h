@@ -1,19 +1,24 @@
 #pragma once
 
 #include "BindableSeries.h"
+#include "IChannel.h"
 #include "view/charts/ChartTypes.h"
 
 /** A series as its legend entry sees it. */
-class ChartControlSource : public BindableSeries
+class ChartControlSource : public BindableSeries, public IChannel
 {
 public:
     /** The legend puts higher ids first. */
     ChartControlSource(juce::String name, unsigned legendId) : caption(std::move(name)), id(legendId) {}
-    virtual ~ChartControlSource() = default;
 
     const juce::String& getCaption() const { return caption; }
+
+    /** The series' role within its chart. Set it before the series joins a chart, whose legend it orders. */
+    void setId(unsigned newId) { id = newId; }
     unsigned getId() const { return id; }
-    unsigned getChannel() const { return channel; }
+
+    /** The channel whose data the series shows; the chart sets it when the series joins. */
+    unsigned getChannel() const override { return channel; }
 
     /** A locked series keeps its state and hides instead. Only a master passes on the notice. */
     void setState(chart::State newState, bool notify)

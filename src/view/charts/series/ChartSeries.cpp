@@ -159,6 +159,11 @@ juce::Point<float> ChartSeries::toValue(juce::Point<float> pixel) const
     return owner->getCoordinateSystem().pointToValue(pixel);
 }
 
+ITooltip& ChartSeries::getTooltip() const
+{
+    return *owner;
+}
+
 const chart::SSystemRange& ChartSeries::getVisibleRange() const
 {
     return owner->getCoordinateSystem().getRange();
@@ -187,11 +192,11 @@ bool ChartSeries::hitTest(int x, int y)
 void ChartSeries::showTooltip(const juce::MouseEvent& event)
 {
     if (owner != nullptr)
-        owner->updateTooltip(key, event.getPosition());
+        getTooltip().updateTooltip(key, event.getPosition());
 }
 
 void ChartSeries::mouseExit(const juce::MouseEvent&)
 {
     if (owner != nullptr)
-        owner->hideTooltip(key);
+        getTooltip().hideTooltip(key);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartControlSource.h"
+#include "ITooltip.h"
 #include "Presentable.h"
 
 #include <boost/signals2/signal.hpp>
@@ -87,6 +88,9 @@ protected:
 
     /** Null while the series is in no chart. */
     ChartBase* getChart() const { return owner; }
+
+    /** The chart's. The series must be in a chart. */
+    ITooltip& getTooltip() const;
     const chart::SSystemRange& getVisibleRange() const;
 
     /** A spectrum's lowest bins say nothing about a loudspeaker. */

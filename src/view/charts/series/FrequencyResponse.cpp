@@ -42,7 +42,7 @@ void FrequencyResponse::rescale()
     if (!indices.empty() && indices.back() < lastShownIndex)
         indices.push_back(indices.back() + 1);
 
-    rebuildSpline();
+    updateSpline();
     rebuildPath();
     rescaled();
 }

@@ -21,6 +21,24 @@ juce::Path toPolyline(const std::vector<juce::Point<float>>& points)
 }
 } // namespace
 
+void LineChartSeries::setUseSpline(bool shouldUseSpline)
+{
+    if (std::exchange(useSpline, shouldUseSpline) != shouldUseSpline)
+        invalidate();
+}
+
+void LineChartSeries::updateSpline()
+{
+    curveSplines.clear();
+    if (useSpline)
+        rebuildSpline();
+}
+
+float LineChartSeries::valueAt(float x) const
+{
+    return useSpline ? static_cast<float>(interpolate(x)) : getDataProvider()->getYAt(x);
+}
+
 void LineChartSeries::rebuildPoints()
 {
     mainPoints.clear();
@@ -36,13 +54,18 @@ void LineChartSeries::rebuildPoints()
         if (x <= firstX || x >= lastX)
             continue;
 
-        const auto point = toPixel({x, interpolate(x)});
+        const auto point = toPixel({x, valueAt(x)});
         if (!mainPoints.empty() && point.x <= mainPoints.back().x)
             continue;
 
         mainPoints.push_back(point);
-        for (const auto& [curveKey, spline] : curveSplines)
-            curvePoints[curveKey].push_back(toPixel({x, spline.interpolate(x)}));
+        if (useSpline)
+            for (const auto& [curveKey, spline] : curveSplines)
+                curvePoints[curveKey].push_back(toPixel({x, static_cast<float>(spline.interpolate(x))}));
+        else
+            for (const auto& [curveKey, curve] : getCurves())
+                if (curve != nullptr)
+                    curvePoints[curveKey].push_back(toPixel({x, curve->getYAt(x)}));
     }
 }
 

@@ -31,12 +31,6 @@ BreakpointSeries::Parameters BreakpointSeries::targetOf(const std::shared_ptr<Ch
     return record != nullptr ? Parameters(record, &record->target) : nullptr;
 }
 
-void BreakpointSeries::setParameters(Parameters record)
-{
-    parameters = std::move(record);
-    connectReference();
-}
-
 void BreakpointSeries::setReferenceSeries(unsigned newKey)
 {
     referenceKey = newKey;
@@ -87,6 +81,7 @@ void BreakpointSeries::rebuildBreakpoints()
     breakpoints.reset();
 
     const auto reference = findReference();
+    const auto& parameters = getParameters();
     if (reference != nullptr && parameters != nullptr && !getBounds().isEmpty() &&
         chart::isUsable(parameters->lowLimitHz, parameters->highLimitHz))
     {
@@ -121,11 +116,21 @@ void BreakpointSeries::writeBackTarget()
     if (!breakpoints)
         return;
 
-    auto target = *parameters;
+    auto target = *getParameters();
     target.curveBreakPoints = target.tgtBreakPoints;
     target.curveBreakPoints.insert(target.curveBreakPoints.begin(), {keptLowEnd.x, keptLowEnd.y});
     target.curveBreakPoints.push_back({keptHighEnd.x, keptHighEnd.y});
     chart::storeTarget(getChannel(), std::move(target));
+}
+
+void BreakpointSeries::changeDetected(const kavritoolbox::targetParamS& edited)
+{
+    if (getParameters() == nullptr)
+        return;
+
+    *getParameters() = edited;
+    rebuildBreakpoints();
+    writeBackTarget();
 }
 
 bool BreakpointSeries::hasUnorderedPoints() const
@@ -142,12 +147,16 @@ void BreakpointSeries::rescale()
 
 void BreakpointSeries::rebuildSpline()
 {
-    setPoints(breakpoints->getPoints());
+    if (breakpoints)
+        setPoints(breakpoints->getPoints());
 }
 
 void BreakpointSeries::rebuildPoints()
 {
     mainPoints.clear();
+    if (!breakpoints)
+        return;
+
     const float from = std::max(breakpoints->getMinX(), -overhang);
     const float to = std::min(breakpoints->getMaxX(), static_cast<float>(getWidth()) + overhang);
     if (!isValid() || from >= to)
@@ -169,6 +178,9 @@ void BreakpointSeries::paintCurve(juce::Graphics& g)
 
 void BreakpointSeries::paintHandles(juce::Graphics& g) const
 {
+    if (!breakpoints)
+        return;
+
     paintEndMarks(g);
 
     const auto& points = breakpoints->getPoints();
@@ -187,6 +199,9 @@ void BreakpointSeries::paintHandles(juce::Graphics& g) const
 
 void BreakpointSeries::paintEndMarks(juce::Graphics& g) const
 {
+    if (!breakpoints)
+        return;
+
     g.setColour(endMarkColour);
     for (const auto end : {breakpoints->getPoints().front(), breakpoints->getPoints().back()})
         if (getLocalBounds().toFloat().expanded(handleRadius).contains(end))

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "model/curves/TargetDataContainer.h"
+#include "FilterParametersChangeDetector.h"
+#include "ParametersHolder.h"
+#include "TargetBreakpointsHolder.h"
 #include "model/hub/ChannelViewData.h"
 #include "view/charts/series/LineChartSeries.h"
 
@@ -9,19 +11,18 @@
 
     The target record holds the truth and the pixels are derived from it, so looking at a target never changes it.
 */
-class BreakpointSeries : public LineChartSeries
+class BreakpointSeries : public LineChartSeries,
+                         public FilterParametersChangeDetector,
+                         public TargetBreakpointsHolder,
+                         public ParametersHolder
 {
 public:
-    using Parameters = std::shared_ptr<kavritoolbox::targetParamS>;
+    /** The target inside a record of the data hub, which it keeps alive. Null for no record.
 
-    /** The target inside a record of the data hub, which it keeps alive. Null for no record. */
-    static Parameters targetOf(const std::shared_ptr<ChannelViewData>& record);
-
-    /** Shows this record from the next paint on; call it again when the record was changed from outside. If the
-        project then holds another target for this series' channel, the record replaces it.
+        Once a record is set, and whenever it is set again, it is shown from the next paint on; if the project then
+        holds another target for this series' channel, the record replaces it.
     */
-    void setParameters(Parameters record);
-    const Parameters& getParameters() const { return parameters; }
+    static Parameters targetOf(const std::shared_ptr<ChannelViewData>& record);
 
     void setReferenceSeries(unsigned newKey) override;
     unsigned getReferenceSeries() const override { return referenceKey; }
@@ -29,13 +30,14 @@ public:
     /** Places the breakpoints now. There are none without a reference that has data, or a record that has limits. */
     void rebuildBreakpoints();
 
-    /** In pixels, with both ends; null while there are none. */
-    const TargetDataContainer* getBreakpoints() const { return breakpoints ? &*breakpoints : nullptr; }
     bool hasUnorderedPoints() const;
     virtual void pointsChanged() { invalidate(); }
 
     /** Makes the record the target of this series' channel. */
     void writeBackTarget();
+
+    /** Takes the edited record as its own, and stores it for this series' channel. */
+    void changeDetected(const kavritoolbox::targetParamS& edited) override;
 
     bool hasData() const override { return breakpoints.has_value(); }
     void prepare() override;
@@ -62,7 +64,8 @@ protected:
     virtual void paintHandles(juce::Graphics& g) const;
     void paintEndMarks(juce::Graphics& g) const;
 
-    std::optional<TargetDataContainer> breakpoints;
+    /** Connects the reference for the new record. */
+    void parametersAssigned() override { connectReference(); }
 
 private:
     void connectReference();
@@ -72,7 +75,6 @@ private:
     void rebuildSpline() override;
     void rebuildPoints() override;
 
-    Parameters parameters;
     unsigned referenceKey = noKey;
     boost::signals2::scoped_connection referenceConnection;
     bool needsRefresh = false;

@@ -8,9 +8,9 @@ const juce::Colour outlineColour{0xff7f7f7f};
 
 CoasterHolder::CoasterHolder(Coaster::Side zoneSide) : side(zoneSide), knob(zoneSide)
 {
-    knob.dragStarted = [this] { boundsAtDragStart = getBounds(); };
+    knob.dragStarted = [this] { onKnobDragStarted(); };
     knob.dragged = [this](int distance) { onKnobDragged(distance); };
-    knob.released = [this] { boundsAtDragStart.reset(); };
+    knob.released = [this] { onKnobReleased(); };
     addChildComponent(knob);
     setInterceptsMouseClicks(false, true);
 }
@@ -45,6 +45,16 @@ void CoasterHolder::resized()
         side == Coaster::Side::low ? shade.removeFromRight(knob.getWidth()) : shade.removeFromLeft(knob.getWidth());
     knob.setTopLeftPosition(knobColumn.getX(), getHeight() / 2 - knob.getHeight() / 2);
     knob.setVisible(knob.getWidth() < getWidth());
+}
+
+void CoasterHolder::onKnobDragStarted()
+{
+    boundsAtDragStart = getBounds();
+}
+
+void CoasterHolder::onKnobReleased()
+{
+    boundsAtDragStart.reset();
 }
 
 void CoasterHolder::onKnobDragged(int distance)

@@ -18,9 +18,12 @@ public:
     /** Asks whether the inner edge may move to this x of the parent. The zone follows only if it may. */
     std::function<bool(int edge)> edgeMoved;
 
-private:
+    /** The knob's gestures: each drag step is measured from where the zone was when the drag started. */
+    void onKnobDragStarted();
     void onKnobDragged(int distance);
+    void onKnobReleased();
 
+private:
     const Coaster::Side side;
     Coaster knob;
     juce::Rectangle<int> shade;

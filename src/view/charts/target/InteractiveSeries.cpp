@@ -9,7 +9,7 @@ constexpr float pickDistance = 4;
 constexpr unsigned fewestBreakpoints = 3;
 } // namespace
 
-std::optional<int> InteractiveSeries::findInnerHandle(juce::Point<int> position) const
+std::optional<int> InteractiveSeries::findHandle(juce::Point<int> position) const
 {
     // The record may have been changed from outside since the breakpoints were placed.
     if (!breakpoints || breakpoints->size() != getParameters()->tgtBreakPoints.size() + 2)
@@ -19,9 +19,20 @@ std::optional<int> InteractiveSeries::findInnerHandle(juce::Point<int> position)
     const auto handle = std::ranges::find_if(
         points, [pointer = position.toFloat()](auto point)
         { return std::abs(point.x - pointer.x) < grabDistance && std::abs(point.y - pointer.y) < grabDistance; });
-    if (handle == points.begin() || handle >= points.end() - 1)
+    if (handle == points.end())
         return std::nullopt;
     return static_cast<int>(handle - points.begin());
+}
+
+bool InteractiveSeries::isInner(int index) const
+{
+    return breakpoints && index > 0 && index + 1 < static_cast<int>(breakpoints->size());
+}
+
+std::optional<int> InteractiveSeries::findInnerHandle(juce::Point<int> position) const
+{
+    const auto handle = findHandle(position);
+    return handle && isInner(*handle) ? handle : std::nullopt;
 }
 
 void InteractiveSeries::mouseMove(const juce::MouseEvent& event)
@@ -33,7 +44,8 @@ void InteractiveSeries::mouseMove(const juce::MouseEvent& event)
 
 void InteractiveSeries::mouseDown(const juce::MouseEvent& event)
 {
-    draggedIndex = findInnerHandle(event.getPosition());
+    selectedIndex = findHandle(event.getPosition());
+    draggedIndex = selectedIndex && isInner(*selectedIndex) ? selectedIndex : std::nullopt;
     movedPoint.reset();
 }
 
@@ -53,7 +65,7 @@ void InteractiveSeries::mouseDrag(const juce::MouseEvent& event)
 
 bool InteractiveSeries::canMoveTo(int index, juce::Point<float> pixel) const
 {
-    return pixel.y > 0 && pixel.y < static_cast<float>(getHeight()) &&
+    return breakpoints && pixel.y > 0 && pixel.y < static_cast<float>(getHeight()) &&
            pixel.x > breakpoints->getX(index - 1) + grabDistance &&
            pixel.x < breakpoints->getX(index + 1) - grabDistance;
 }
@@ -67,8 +79,9 @@ void InteractiveSeries::mouseUp(const juce::MouseEvent&)
 
 void InteractiveSeries::mouseDoubleClick(const juce::MouseEvent& event)
 {
-    if (const auto index = findInnerHandle(event.getPosition()))
-        removePoint(*index);
+    selectedIndex = findHandle(event.getPosition());
+    if (selectedIndex && isInner(*selectedIndex))
+        removeSelectedPoint();
     else if (breakpoints)
         addPointAt(event.getMouseDownPosition().toFloat());
 }
@@ -93,7 +106,7 @@ void InteractiveSeries::breakpointMoved(int index, juce::Point<float> pixel)
         return;
 
     edited.tgtBreakPoints[static_cast<std::size_t>(index - 1)] = toBreakpoint(pixel);
-    commitTarget(edited);
+    changeDetected(edited);
 }
 
 void InteractiveSeries::addPointAt(juce::Point<float> pixel)
@@ -116,15 +129,16 @@ void InteractiveSeries::addPointAt(juce::Point<float> pixel)
         return;
 
     points.insert(next, added);
-    commitTarget(edited);
+    changeDetected(edited);
 }
 
-void InteractiveSeries::removePoint(int index)
+void InteractiveSeries::removeSelectedPoint()
 {
-    if (breakpoints->size() <= fewestBreakpoints)
+    if (!breakpoints || !selectedIndex || !isInner(*selectedIndex) || breakpoints->size() <= fewestBreakpoints ||
+        breakpoints->size() != getParameters()->tgtBreakPoints.size() + 2)
         return;
 
     auto edited = *getParameters();
-    edited.tgtBreakPoints.erase(edited.tgtBreakPoints.begin() + index - 1);
-    commitTarget(edited);
+    edited.tgtBreakPoints.erase(edited.tgtBreakPoints.begin() + *selectedIndex - 1);
+    changeDetected(edited);
 }

@@ -60,9 +60,7 @@ bool TargetCurve::hitTest(int x, int y)
 
 void TargetCurve::commitTarget(const kavritoolbox::targetParamS& edited)
 {
-    *getParameters() = edited;
-    rebuildBreakpoints();
-    writeBackTarget();
+    InteractiveSeries::changeDetected(edited);
 
     for (const auto& follower : getChart()->getFollowers(getKey()))
         if (auto* linked = dynamic_cast<PassiveTargetCurve*>(follower.get()))
@@ -89,7 +87,7 @@ std::optional<juce::Point<float>> TargetCurve::findMeasuredPointAt(int x) const
 bool TargetCurve::lowLimitMoved(int edge)
 {
     const auto end = findMeasuredPointAt(edge - zoneOverlap);
-    if (!end)
+    if (!end || !breakpoints)
         return false;
 
     const float x = toPixel(*end).x;
@@ -105,7 +103,7 @@ bool TargetCurve::lowLimitMoved(int edge)
 bool TargetCurve::highLimitMoved(int edge)
 {
     const auto end = findMeasuredPointAt(edge + zoneOverlap);
-    if (!end)
+    if (!end || !breakpoints)
         return false;
 
     const float x = toPixel(*end).x;

@@ -8,8 +8,8 @@ SnapshotCanvas::SnapshotCanvas()
 
 void SnapshotCanvas::setImage(const juce::Image& newImage)
 {
-    image = newImage.getWidth() > 1 ? newImage.rescaled(getWidth(), getHeight(), juce::Graphics::highResamplingQuality)
-                                    : newImage;
+    const bool needsScaling = newImage.getWidth() > 1 && getWidth() > 0 && newImage.getBounds() != getLocalBounds();
+    image = needsScaling ? newImage.rescaled(getWidth(), getHeight(), juce::Graphics::highResamplingQuality) : newImage;
     repaint();
 }
 

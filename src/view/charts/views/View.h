@@ -13,10 +13,15 @@ public:
         ownThumbnail.clicked = [this] { selected(this); };
     }
 
-    virtual void activate() = 0;
+    /** Shows the view. A ToggleView passes the size of the view that it replaces and whether to animate the change;
+        a chart keeps its own size and changes at once.
+    */
+    virtual void activate(int width, int height, bool animate) = 0;
 
-    /** Makes way for the next view's component. */
-    virtual void deactivate(juce::Component& next) = 0;
+    /** Makes way for the next view's component, if there is one. A ToggleView passes 0 for both sizes and the next
+        view's animation flag; a chart uses neither.
+    */
+    virtual void deactivate(juce::Component* next, int width, int height, bool animate) = 0;
 
     /** Whether this is the view that is shown. */
     bool isActive() const { return active; }

@@ -37,6 +37,11 @@ int ZoomControls::getPreferredWidth() const
     return image.getWidth() + margin + textWidth;
 }
 
+int ZoomControls::getPreferredHeight() const
+{
+    return std::max(image.getHeight() + 2 * frameThickness, juce::roundToInt(getTextFont().getHeight()));
+}
+
 void ZoomControls::resized()
 {
     button.setBounds(image.getBounds().withPosition(2 * margin, getHeight() / 2 - image.getHeight() / 2));

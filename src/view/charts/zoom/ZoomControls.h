@@ -14,6 +14,9 @@ public:
 
     int getPreferredWidth() const override;
 
+    /** The button's, with the frame that marks it under the mouse. */
+    int getPreferredHeight() const override;
+
     void resized() override;
     void paint(juce::Graphics& g) override;
 

@@ -103,7 +103,11 @@ void ChannelsContainer::createChannel(const std::shared_ptr<ChannelViewData>& re
     addChildComponent(view, 0);
     connectCharts(view);
 
-    view.button.clicked = [this, &view] { selectGroup(findGroupOf(groups, view.channelId).value()); };
+    view.button.clicked = [this, &view]
+    {
+        if (const auto id = findGroupOf(groups, view.channelId))
+            selectGroup(*id);
+    };
     view.button.removeRequested = [this, &view] { regroup(withChannelDetached(groups, view.channelId)); };
     view.dropReceived =
         view.button.dropReceived = [this, &view](const auto& drag) { onDropReceived(drag.sourceComponent, view); };
@@ -173,12 +177,13 @@ void ChannelsContainer::onDropReceived(const juce::Component* source, const Chan
 {
     const auto isDragged = [&](const auto& group) { return &views.at(group.second.front())->button == source; };
     const auto dragged = std::ranges::find_if(groups, isDragged);
-    const unsigned destinationId = findGroupOf(groups, destination.channelId).value();
-    if (dragged == groups.end() || dragged->first == destinationId || dragged->first == activeGroupId)
+    const auto destinationId = findGroupOf(groups, destination.channelId);
+    if (dragged == groups.end() || !destinationId || dragged->first == *destinationId ||
+        dragged->first == activeGroupId)
         return;
 
-    activeGroupId = destinationId;
-    regroup(withGroupJoined(groups, dragged->first, destinationId));
+    activeGroupId = *destinationId;
+    regroup(withGroupJoined(groups, dragged->first, *destinationId));
 }
 
 std::vector<unsigned> ChannelsContainer::getActiveGroup() const

@@ -59,6 +59,7 @@ private:
     void applyChartConfigs(chart::ChartControlsConfig filterConfig, chart::ChartControlsConfig impulseConfig);
     void storeChartConfigs();
 
+    void paintBackground(juce::Graphics& g) const;
     Channel* getActiveChannel() const;
     juce::Rectangle<int> getChartBounds() const;
     void layoutButtons();
@@ -68,5 +69,7 @@ private:
     unsigned activeGroupId = 0;
     bool busy = false;
     bool syncingCharts = false;
+    juce::Image paintCache;
+    float paintCacheScale = 1;
     boost::signals2::scoped_connection dataConnection, listConnection;
 };

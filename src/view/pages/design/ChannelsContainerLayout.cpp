@@ -1,6 +1,7 @@
 #include "ChannelsContainer.h"
 
 #include "ChannelAreaLook.h"
+#include "core/ResourceManager.h"
 
 #include <ranges>
 
@@ -46,11 +47,8 @@ juce::Rectangle<int> ChannelsContainer::getChartBounds() const
     return getLocalBounds().withTrimmedRight(std::clamp(getWidth() * panelPercent / 100, minPanelWidth, maxPanelWidth));
 }
 
-void ChannelsContainer::paint(juce::Graphics& g)
+void ChannelsContainer::paintBackground(juce::Graphics& g) const
 {
-    if (groups.empty())
-        return;
-
     const auto charts = getChartBounds().toFloat();
     g.setGradientFill(channel_area::shading(0, charts.getHeight()));
     g.fillRoundedRectangle(charts, cornerSize);
@@ -59,6 +57,26 @@ void ChannelsContainer::paint(juce::Graphics& g)
 
     paintHeading(
         g, getLocalBounds().withLeft(getChartBounds().getRight()).withHeight(rowHeight).reduced(headingMargin, 0));
+}
+
+/** The charts repaint often, and the background under them only changes with the size. */
+void ChannelsContainer::paint(juce::Graphics& g)
+{
+    if (groups.empty())
+        return;
+
+    const float scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const auto pixels = (getLocalBounds().toFloat() * scale).getSmallestIntegerContainer();
+    if (paintCache.getBounds() != pixels || !juce::approximatelyEqual(paintCacheScale, scale))
+    {
+        paintCache = createSoftwareImage(pixels.getWidth(), pixels.getHeight());
+        paintCacheScale = scale;
+        juce::Graphics cache(paintCache);
+        cache.addTransform(juce::AffineTransform::scale(scale));
+        paintBackground(cache);
+    }
+
+    g.drawImageTransformed(paintCache, juce::AffineTransform::scale(1 / paintCacheScale));
 }
 
 void ChannelsContainer::resized()

@@ -28,9 +28,11 @@ std::optional<juce::String> findMissingMeasurements(const kavri::KavriDocument& 
 {
     const auto positions = document.getMeasurementIds();
     if (std::ssize(positions) < settings::minNumberOfMeasurements.get())
-        return "The required number of measurements";
+        return "The required number of measurements must have been completed in order to begin optimization! Press "
+               "OK to continue.";
     if (!std::ranges::binary_search(positions, sweetSpot))
-        return "The first measurement (in the sweet spot / exact center of listening area)";
+        return "The first measurement (in the sweet spot / exact center of listening area) must have been completed in "
+               "order to begin optimization! Press OK to continue.";
     return std::nullopt;
 }
 
@@ -51,8 +53,7 @@ void FilterCreation::createFilters()
             DspJobManager::getInstance()->addJob(std::move(job));
     }
     else if (const auto missing = findMissingMeasurements(*document))
-        warn("Optimization aborted",
-             *missing + " must have been completed in order to begin optimization! Press OK to continue.");
+        warn("Optimization aborted", *missing);
     else
         TonvaleDspManager::getInstance()->startFilterDesign(prepareExport());
 }

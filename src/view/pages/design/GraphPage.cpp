@@ -11,6 +11,8 @@
 GraphPage::GraphPage() : WorkPage(PageKind::filterDesign, "Filter Design", ImageId::graph)
 {
     connectButtons();
+    lookListener.changed = [this] { updateToolVisibility(); };
+    frame.addChildComponent(lookListener);
 
     auto& hub = *DataProxy::getInstance();
     dataConnection = hub.channelDataUpdated.connect([this](unsigned) { buttons.createFilters.setVisible(true); });
@@ -61,6 +63,14 @@ void GraphPage::pageShown()
         channelArea->refresh();
     initContent();
     updateTools();
+    updateToolVisibility();
+}
+
+void GraphPage::updateToolVisibility()
+{
+    // Only those that this edition placed on the page.
+    for (auto* tool : {&buttons.loadTarget, &buttons.saveTarget, &buttons.autoTarget, &buttons.saveFilter})
+        tool->setVisible(tool->getParentComponent() == &frame);
 }
 
 void GraphPage::refresh()

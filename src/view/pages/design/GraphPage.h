@@ -30,7 +30,19 @@ private:
     void initContent() override;
     void resizeContent() override;
 
+    /** Hears of a new look, which may have hidden the target tools. A child of the frame that is never seen. */
+    struct LookAndFeelChangedListener final : juce::Component
+    {
+        std::function<void()> changed;
+        void lookAndFeelChanged() override
+        {
+            if (changed)
+                changed();
+        }
+    };
+
     void connectButtons();
+    void updateToolVisibility();
     void applyTargetFrom(TargetSource source);
     void editCrossovers();
     void editDelaysAndGains();
@@ -42,6 +54,7 @@ private:
 
     FilterCreation filterCreation;
     DesignButtons buttons{frame};
+    LookAndFeelChangedListener lookListener;
     std::unique_ptr<ChannelsContainer> channelArea;
     bool shown = false;
     boost::signals2::scoped_connection dataConnection, resetConnection;

@@ -26,6 +26,7 @@ bool isSameCrossover(const targetParamS& a, const targetParamS& b)
 std::vector<targetBreakPointS> frameByLimits(const targetParamS& target, const kavri::IDataProvider<float>& spectrum)
 {
     std::vector<juce::Point<float>> measured;
+    measured.reserve(spectrum.size());
     for (int index = 0; index < static_cast<int>(spectrum.size()); ++index)
         measured.push_back(spectrum.getPoint(index));
 

@@ -33,7 +33,11 @@ void ExportPageComponent::setDevice(const DeviceEntry& entry)
     {
         addAndMakeVisible(matrix.emplace(entry, static_cast<IDeviceControls&>(*this)));
         addAndMakeVisible(trashCan.emplace(*matrix));
-        filteringSwitch.setStateWithoutSliding(entry.device->getFilteringState());
+        // The switch comes on as if it had been clicked, so the device hears it too.
+        const bool filtering = entry.device->getFilteringState();
+        filteringSwitch.setStateWithoutSliding(filtering);
+        if (filtering)
+            entry.device->setFilteringState(true);
     }
 
     setControlsEnabled(true);
@@ -75,7 +79,7 @@ void ExportPageComponent::resized()
     filteringSwitch.setBounds(403, 20, 70, 26);
     volume.slider.setBounds(300, 60, 175, 24);
     volume.text.setBounds(480, 60, 100, 24);
-    if (!matrix)
+    if (!matrix || !trashCan)
         return;
 
     matrix->setBounds(left, matrixTop, getWidth() - left, getHeight() - matrixTop);

@@ -71,6 +71,33 @@ void MeasurementPageComponent::stepShown()
         clearWaveform();
 }
 
+void MeasurementPageComponent::startedMeasurement(MeasurementPtr measurement, int)
+{
+    postMessage(new MeasurementStartedMessage(std::move(measurement)));
+}
+
+void MeasurementPageComponent::stoppedMeasurement(MeasurementPtr measurement, int)
+{
+    postMessage(new MeasurementStoppedMessage(std::move(measurement)));
+}
+
+void MeasurementPageComponent::completedProcessing(int position, bool failed)
+{
+    postMessage(new ProcessingCompletedMessage(position, failed));
+}
+
+void MeasurementPageComponent::handleTypedMessage(const MeasurementStartedMessage& message)
+{
+    waveform.setMeasurement(message.measurement, true);
+}
+
+/** The rooms have marked the result already; a failure is shown again only while the user can act on it. */
+void MeasurementPageComponent::handleTypedMessage(const ProcessingCompletedMessage& message)
+{
+    if (message.failed && startButton.isEnabled())
+        rooms.getCurrentWidget().completedProcessing(message.position, true);
+}
+
 void MeasurementPageComponent::startMeasurement()
 {
     auto& prompts = Prompts::get();

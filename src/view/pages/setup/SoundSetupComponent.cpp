@@ -119,6 +119,15 @@ void SoundSetupComponent::rescanDevices()
     startScan(false);
 }
 
+void SoundSetupComponent::handleRescanForced()
+{
+    AudioManager::getInstance()->stopAudioStream();
+    CaptureManager::getInstance()->setParameters(CaptureManager::noDevice);
+
+    KAVRI_LOG(trace, "Forced rescan started");
+    startScan(true);
+}
+
 void SoundSetupComponent::devicesRescanned(const DevicesRescannedMessage& message)
 {
     setEnabled(true);

@@ -20,6 +20,11 @@ struct EnableSettingsPanelButtonMessage : juce::Message
     const bool visible;
 };
 
+/** Asks for the devices to be listed anew as at start-up, with playback and capture closed first. */
+struct RescanForcedMessage : juce::Message
+{
+};
+
 /** Chooses the playback device and the speaker system. Creating it starts the first device scan.
 
     A change that would discard measurements is asked about before anything is touched. The device's half is in
@@ -30,7 +35,8 @@ class SoundSetupComponent final : public juce::Component,
                                   private utility::ButtonListenerHandler,
                                   public utility::MessageListenerHandler<DevicesRescannedMessage>,
                                   public utility::MessageListenerHandler<DocumentResetMessage>,
-                                  public utility::MessageListenerHandler<EnableSettingsPanelButtonMessage>
+                                  public utility::MessageListenerHandler<EnableSettingsPanelButtonMessage>,
+                                  public utility::MessageListenerHandler<RescanForcedMessage>
 {
 public:
     SoundSetupComponent();
@@ -55,10 +61,12 @@ private:
     {
         handleEnableSettingsPanelButton(message.visible);
     }
+    void handleTypedMessage(const RescanForcedMessage&) override { handleRescanForced(); }
 
     void addManualAddress();
     void startScan(bool firstScan);
     void rescanDevices();
+    void handleRescanForced();
     void devicesRescanned(const DevicesRescannedMessage& message);
     void fillOutputBox();
     static void handleDocumentReset();

@@ -85,3 +85,82 @@ TEST(Axes, SurviveUselessRangesAndTinySizes)
     EXPECT_EQ(window.editor.getRange(), usual);
     EXPECT_THAT(window.editor.getZoomHistory(), IsEmpty());
 }
+
+TEST(Axes, MapALogarithmicLevelBothWays)
+{
+    CartesianCoordinateSystem axes(chart::Kind::plain);
+    axes.setYAxisType(AxisType::logarithmic);
+    axes.setRange({0, 0.001f, 10, 1});
+    axes.setBounds(0, 0, 370, 340);
+
+    EXPECT_NEAR(axes.pointToPixel({0, 0.01f}).y, 200, 0.01);
+    EXPECT_NEAR(axes.pointToPixel({0, 1}).y, 0, 0.01);
+    EXPECT_NEAR(axes.pointToValue({0, 100}).y, 0.1f, 1e-6);
+    EXPECT_EQ(axes.pointToPixel({0, -1}).y, 300);
+    EXPECT_EQ(labelsOf(axes.getYLines()), "0.002 0.003 0.005 0.01 0.02 0.03 0.05 0.1 0.2 0.3 0.5 1");
+
+    axes.setRange({0, -1, 10, 1});
+    EXPECT_EQ(axes.getRange().minY, 0.001f);
+
+    axes.setYLabelMode(YLabelMode::right);
+    axes.setXAxisLabel("Time, s");
+    axes.layout();
+    test::saveScreenshot(axes, "axes-logarithmic-level");
+}
+
+TEST(Axes, PutTheLevelLabelsWhereTheModeSays)
+{
+    CartesianCoordinateSystem axes(chart::Kind::plain);
+    axes.setRange({0, 0, 10, 10});
+    std::vector<juce::Rectangle<int>> announced;
+    axes.plotAreaChanged = [&](auto area) { announced.push_back(area); };
+    const auto inkIn = [&](juce::Rectangle<int> area)
+    {
+        const auto image = axes.createComponentSnapshot(area);
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                if (image.getPixelAt(x, y).getAlpha() > 200)
+                    return true;
+        return false;
+    };
+    // Text is opaque where the grid's thin lines, even where they cross, are not.
+    const juce::Rectangle leftColumn(0, 5, 48, 290);
+    const juce::Rectangle xLabels(60, 301, 300, 18);
+
+    axes.setBounds(0, 0, 370, 340);
+    EXPECT_EQ(labelsOf(axes.getXLines()), "0 1 2 3 4 5 6 7 8 9 10");
+    EXPECT_TRUE(inkIn(leftColumn));
+    EXPECT_TRUE(inkIn(xLabels));
+
+    axes.setYLabelMode(YLabelMode::right);
+    axes.setXLabelMode(XLabelMode::none);
+    axes.layout();
+    EXPECT_FALSE(inkIn(leftColumn));
+    EXPECT_FALSE(inkIn(xLabels.withX(0)));
+    EXPECT_TRUE(inkIn({305, 0, 35, 300}));
+
+    axes.setYLabelMode(YLabelMode::none);
+    axes.layout();
+    EXPECT_FALSE(inkIn({305, 0, 65, 300}));
+    EXPECT_THAT(announced, ElementsAre(juce::Rectangle(60, 0, 300, 300), juce::Rectangle(0, 0, 300, 300),
+                                       juce::Rectangle(0, 0, 300, 300)));
+}
+
+TEST(Axes, WaitWhileTheChartIsBlocked)
+{
+    test::ChartWindow window;
+    auto& editor = window.editor;
+    const auto lines = editor.getCoordinateSystem().getXLines().size();
+
+    editor.setBlocked(true);
+    editor.setXRange(100, 1000);
+    window.setSize(700, 500);
+    EXPECT_EQ(editor.getCoordinateSystem().getXLines().size(), lines);
+    EXPECT_EQ(editor.getPlotBounds().getWidth(), 730);
+    test::drag({editor, {300, 100}}, {editor, {400, 200}});
+    EXPECT_THAT(editor.getZoomHistory(), IsEmpty());
+
+    editor.setBlocked(false);
+    EXPECT_EQ(labelsOf(editor.getCoordinateSystem().getXLines()), "100 200 300 500 700 1K");
+    EXPECT_EQ(editor.getPlotBounds().getWidth(), 630);
+}

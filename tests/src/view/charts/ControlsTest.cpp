@@ -120,3 +120,13 @@ TEST(LockMode, ShowsOnlyTheMeasuredAverage)
     window.impulses.storeConfig();
     EXPECT_EQ(window.impulses.getConfig().AVG_AFTER, State::on);
 }
+
+TEST(Zoom, CountsDecadesOnALogarithmicLevelAxis)
+{
+    CartesianChart levels("Levels", chart::Kind::plain);
+    levels.getCoordinateSystem().setYAxisType(AxisType::logarithmic);
+    levels.setBounds(0, 0, 400, 300);
+    levels.applyRange({0, 0.001f, 10, 1});
+    levels.zoomIn({0, 0.01f, 10, 0.1f}, false);
+    EXPECT_EQ(levels.getLegend().getZoomControls()->getText(), "3x");
+}

@@ -137,3 +137,21 @@ TEST_F(Series, TellsTheValuesUnderThePointer)
     test::hover({average, {100, 300}});
     EXPECT_FALSE(tip.isVisible());
 }
+
+TEST_F(Series, CanDrawStraightFromTheDataInSteps)
+{
+    std::vector<float> levels(24000, 0);
+    for (std::size_t bin = 1; bin < levels.size(); bin += 2)
+        levels[bin] = -20;
+    average.setDataProvider(test::makeCurve(levels));
+    average.setUseSpline(false);
+    editor.zoomIn({900, -30, 1100, 10}, false);
+    render();
+
+    // A spline would pass between the two levels.
+    const float top = average.toPixel({0, 0}).y;
+    const float bottom = average.toPixel({0, -20}).y;
+    ASSERT_GT(average.getPoints().size(), 700u);
+    for (const auto point : average.getPoints())
+        EXPECT_THAT(point.y, AnyOf(FloatEq(top), FloatEq(bottom)));
+}

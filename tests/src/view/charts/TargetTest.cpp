@@ -88,6 +88,7 @@ TEST_F(Target, ADragMovesOneBreakpointAndStopsShortOfTheNext)
 
     test::drag(at(200, 5), at(5000, 5));
     EXPECT_THAT(stored().tgtBreakPoints[0].freq, AllOf(Gt(500), Lt(900)));
+    test::saveScreenshot(*this, "chart-group-target");
 }
 
 TEST_F(Target, ADoubleClickAddsInOrderOrRemoves)

@@ -79,6 +79,8 @@ TEST(Groups, SurviveATargetAndTheProjectFileWithZoomAndLegend)
 
     page.detach(2);
     EXPECT_EQ(page.spectra(2).getRange(), zoomed);
+    EXPECT_TRUE(page.impulses(2).isActive());
+    EXPECT_EQ(page.impulses(2).getScreenBounds(), page.impulses(0).getScreenBounds()) << "a member has been laid out";
     test::click(test::widget<SnapshotCanvas>(page.impulses(0)));
     page.spectra(0).zoomOut(false);
     EXPECT_EQ(page.spectra(2).getRange(), whole);

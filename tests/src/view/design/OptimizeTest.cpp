@@ -1,4 +1,7 @@
 #include "DesignFixture.h"
+#include "core/ApplicationFolders.h"
+#include "model/Targets.h"
+#include "view/pages/design/tools/CrossoverWindowComponent.h"
 
 using chart::BaseSeries;
 using chart::State;
@@ -12,6 +15,8 @@ void raiseABreakpoint(ChannelChart& view)
     const auto point = curve.getBreakpoints()->getPoints().at(2).roundToInt();
     test::drag({curve, point}, {curve, point.translated(0, -25)});
 }
+
+constexpr int dialogPollMs = 20;
 
 struct JobCounter
 {
@@ -105,6 +110,31 @@ TEST(Optimize, DirectExportReportsADeviceThatRefuses)
     EXPECT_EQ(page.prompts.shown.size(), 2u) << "finished filters are exported again";
 }
 
+TEST(Optimize, DirectExportLoadsTheFirstSlotAndSaysSo)
+{
+    const test::ScopedFeatures edition{features::directExport.is(true)};
+    DesignFixture page(2);
+    std::vector<unsigned> loadedSlots;
+    page.devices[0].onLoad = [&](unsigned slot, std::string_view document)
+    {
+        loadedSlots.push_back(slot);
+        EXPECT_NE(document.find("Channel"), std::string_view::npos);
+        return tonvale_io::Result_kOk;
+    };
+    AudioManager::getInstance()->selectDevice(0);
+
+    page.press("Create filters");
+    EXPECT_EQ(loadedSlots, Channels{0});
+    EXPECT_EQ(page.staleChannels(), Channels{});
+    EXPECT_EQ(page.prompts.transcript(), "Export successful: Filter export to device was successful\n");
+
+    const JobCounter jobs;
+    page.press("Create filters");
+    EXPECT_EQ(loadedSlots, (Channels{0, 0})) << "finished filters go to the device alone";
+    EXPECT_EQ(jobs.starts, 1);
+    EXPECT_FALSE(DspJobManager::getInstance()->isBusy());
+}
+
 TEST(Optimize, AChannelWithoutCorrectionKeepsItsCurveAndHidesNoOther)
 {
     DesignFixture page(3);
@@ -129,4 +159,69 @@ TEST(DesignPage, TakesNoInputWhileAJobRuns)
     test::waitForJobs();
     test::click(page.row(2));
     EXPECT_EQ(page.area().getActiveGroup(), Channels{2});
+}
+
+TEST(DesignPage, EveryToolIsReachedFromItsButtonAndTheChartsFollow)
+{
+    const test::ScopedFeatures edition{features::filterFile.is(true), features::crossovers.is(true),
+                                       features::delayAndGain.is(true), features::spectrumExport.is(true)};
+    DesignFixture page(3);
+    const auto document = kavri::currentDocument();
+    page.press("Optimize");
+    ASSERT_TRUE(page.window.button("Save Filter").isEnabled());
+
+    const auto filters = getApplicationFolder(FolderType::Filters);
+    page.prompts.files = {filters.getChildFile("Room.filter"), page.folder / "spectra.xml"};
+    page.press("Save Filter");
+    page.press("Export Spectrum");
+    EXPECT_TRUE(filters.getChildFile("Room.filter").existsAsFile()) << page.prompts.transcript();
+    const auto spectra = juce::parseXML(page.folder / "spectra.xml");
+    ASSERT_NE(spectra, nullptr);
+    EXPECT_EQ(spectra->getChildByName("SpectrumXML")->getIntAttribute("SpectrumCount"), 3);
+
+    const auto shownTarget = [](unsigned channel) { return DataProxy::getInstance()->findChannel(channel)->target; };
+    auto edited = document->chtargets.at(0);
+    edited.tgtBreakPoints.at(1).gain += 3;
+    for (const unsigned channel : {0u, 1u})
+        document->setChannelTarget(channel, edited);
+    setFiltersValid(*document, true);
+    page.prompts.answers = {true};
+    page.press("Auto Target");
+    EXPECT_EQ(page.staleChannels(), (Channels{0, 1}));
+    EXPECT_FALSE(isSameTarget(document->chtargets.at(1), edited));
+    EXPECT_TRUE(isSameTarget(shownTarget(1), document->chtargets.at(0)));
+
+    const bool lowPassOn = document->chtargets.at(2).LPSlopeOn;
+    const auto inDialog = [&](const juce::String& tool, const std::function<void(juce::Component&)>& work)
+    {
+        std::function<void()> workOnceShown = [&]
+        {
+            if (auto* dialog = juce::Component::getCurrentlyModalComponent())
+                return work(*dialog);
+            juce::Timer::callAfterDelay(dialogPollMs, workOnceShown);
+        };
+        juce::Timer::callAfterDelay(dialogPollMs, workOnceShown);
+        test::click(page.window.button(tool));
+    };
+
+    inDialog("CrossOvers",
+             [&](juce::Component& dialog)
+             {
+                 auto& table = test::widget<crossoverWindowComponent>(dialog);
+                 table.setSlopeEnabled(4, !lowPassOn);
+                 test::click(test::widget<juce::Button>(table, "Apply"));
+             });
+    EXPECT_EQ(shownTarget(2).LPSlopeOn, !lowPassOn);
+    EXPECT_EQ(page.staleChannels(), (Channels{0, 1, 2}));
+
+    setFiltersValid(*document, true);
+    inDialog("Delay/Gain",
+             [&](juce::Component& dialog)
+             {
+                 test::click(test::widget<juce::ToggleButton>(dialog));
+                 test::click(test::widget<juce::Button>(dialog, "OK"));
+             });
+    EXPECT_TRUE(document->gainDelayInFilter);
+    EXPECT_EQ(page.staleChannels(), (Channels{0, 1, 2}));
+    EXPECT_FALSE(page.window.button("Save Filter").isEnabled()) << "the page looks at the filters again";
 }

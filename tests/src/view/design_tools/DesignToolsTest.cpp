@@ -87,8 +87,12 @@ TEST_F(DesignTools, AFilterFileOpensWithStandardTools)
     const test::ScopedSetting secret(settings::filterFileSecret, "................0123456789abcdef");
     const test::ScopedSetting plain(settings::filterPlainCopy, true), model(settings::filterModelCopy, true);
 
+    // What a broken save left is not carried into the next.
+    const auto temporary = filters.getChildFile("a&b v1.2.filter_tmp");
+    temporary.replaceWithText("stale");
     user.files = {folder / "outside", filters.getChildFile("a&b v1.2.filter")};
     saveFilterFile();
+    EXPECT_FALSE(temporary.exists());
     EXPECT_THAT(user.transcript(), HasSubstr("Non default folder selected"));
     EXPECT_EQ(document->title, "a_b v1.2");
     EXPECT_THAT(filters.getChildFile("a&b v1_2_model.xml").loadFileAsString().toStdString(), HasSubstr("isBinaryData"));

@@ -2,6 +2,7 @@
 
 #include "fixtures/AlsaRoom.h"
 #include "fixtures/NetworkedDevice.h"
+#include "view/pages/setup/SoundSetupComponent.h"
 #include "view/pages/setup/SpeakerLayout.h"
 
 using kavri::ChannelGroups;
@@ -91,6 +92,24 @@ TEST_F(SetupPage, ARescanKeepsTheDeviceAndTheMeasurements)
     EXPECT_EQ(document->measurements.size(), 1u);
     EXPECT_EQ(document->getChannelInfo(0).name, "Mine");
     EXPECT_EQ(user.transcript(), "");
+}
+
+TEST_F(SetupPage, AForcedRescanClosesPlaybackAndCaptureAndKeepsTheDevice)
+{
+    open();
+    test::choose(box("outputDevice"), "Other 'Den'");
+    auto& capture = *CaptureManager::getInstance();
+    capture.setDeviceIndex(CaptureManager::playbackDevice);
+    auto& page = test::widget<SoundSetupComponent>(*window);
+
+    // A user's rescan would open the microphone again.
+    page.postMessage(new RescanForcedMessage());
+    test::deliverMessages();
+    test::waitForJobs();
+    EXPECT_EQ(capture.getDeviceIndex(), CaptureManager::noDevice);
+    EXPECT_TRUE(page.isEnabled());
+    EXPECT_EQ(box("outputDevice").getText(), "Other 'Den'");
+    EXPECT_FALSE(AudioManager::getInstance()->getActiveChannels().empty());
 }
 
 TEST_F(SetupPage, PresetsAskBeforeTheyDiscardAnything)

@@ -58,7 +58,11 @@ bool showCrossoverSettings()
 crossoverWindowComponent::crossoverWindowComponent()
 {
     const auto addColumn = [this](const char* title, Column id, int width)
-    { table.getHeader().addColumn(title, id, width, width, width, juce::TableHeaderComponent::visible); };
+    {
+        table.getHeader().addColumn(title, id, width, width, width,
+                                    juce::TableHeaderComponent::visible |
+                                        juce::TableHeaderComponent::appearsOnColumnMenu);
+    };
     addColumn("Filter", nameColumn, 185);
     addColumn("Enabled", enabledColumn, 60);
     addColumn("Crossover Freqency (Hz)", frequencyColumn, 150);

@@ -18,7 +18,8 @@ constexpr std::string_view extension = ".filter";
 /** The names that follow from the one that the user typed. */
 struct FilterNames
 {
-    explicit FilterNames(const juce::File& chosen) : base(chosen.getFileName()), folder(chosen.getParentDirectory())
+    explicit FilterNames(const juce::File& chosenFile)
+        : chosen(chosenFile), base(chosen.getFileName()), folder(chosen.getParentDirectory())
     {
         if (base.endsWith(extension.data()))
             base = base.dropLastCharacters(extension.size());
@@ -29,6 +30,10 @@ struct FilterNames
         return folder.getFullPathName() + "/" + base.replaceCharacter('.', '_') + ending;
     }
 
+    /** The audio processor reads every ".filter" file of the folder, also one that is still being written. */
+    juce::File temporary() const { return chosen.withFileExtension("filter_tmp"); }
+
+    juce::File chosen;
     juce::String base;
     juce::File folder;
 };
@@ -37,19 +42,22 @@ std::optional<FilterNames> chooseNames(const juce::String& title)
 {
     const auto folder = getApplicationFolder(FolderType::Filters);
     auto& prompts = Prompts::get();
-    while (const auto chosen =
-               prompts.chooseFileName("Save filter as...", folder.getChildFile(toLegalFileName(title)), "*.filter"))
+    for (;;)
     {
+        const auto chosen =
+            prompts.chooseFileName("Save filter as...", folder.getChildFile(toLegalFileName(title)), "*.filter");
+        if (!chosen)
+            return std::nullopt;
+
         if (const FilterNames names(*chosen); names.folder == folder)
             return prompts.mayReplace(names.file(extension.data())) ? std::optional(names) : std::nullopt;
 
         prompts.showMessage(Prompts::Icon::WarningIcon, "Non default folder selected",
                             "The Kavri Audio Processor needs filter to be saved in default location");
     }
-    return std::nullopt;
 }
 
-juce::Result writeFilterFile(kavri::KavriDocument& document, const juce::File& file)
+juce::Result writeFilterFile(kavri::KavriDocument& document, const FilterNames& names)
 {
     const auto filterSet = buildFilterSetXml(document, kavri::topology_names::fiir, false);
     if (filterSet == nullptr)
@@ -58,7 +66,9 @@ juce::Result writeFilterFile(kavri::KavriDocument& document, const juce::File& f
     juce::MemoryOutputStream text;
     if (!writeEncryptedFilterFile(*filterSet, text))
         return juce::Result::fail(juce::translate("GP_EncipherFailed"));
-    return replaceFile(file, std::string_view(static_cast<const char*>(text.getData()), text.getDataSize()));
+    return replaceFile(names.file(extension.data()),
+                       std::string_view(static_cast<const char*>(text.getData()), text.getDataSize()),
+                       names.temporary());
 }
 
 void writePlainCopy(kavri::KavriDocument& document, const FilterNames& names, bool withModel)
@@ -92,7 +102,7 @@ void saveFilterFile()
 
     document->set(document->title, names->base.replaceCharacters("<>&", "___"));
     const auto file = names->file(extension.data());
-    if (!warnUnlessSaved(file, writeFilterFile(*document, file)))
+    if (!warnUnlessSaved(file, writeFilterFile(*document, *names)))
         return;
 
     if (settings::filterPlainCopy.get())

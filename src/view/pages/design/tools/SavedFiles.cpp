@@ -4,15 +4,19 @@
 #include "core/Text.h"
 #include "model/files/ReplacementFile.h"
 
-juce::Result replaceFile(const juce::File& file, std::string_view bytes)
+juce::Result replaceFile(const juce::File& file, std::string_view bytes, const juce::File& temporary)
 try
 {
-    kavri::ReplacementFile replacement(file);
-    if (replacement.failedToOpen())
-        return replacement.getStatus();
+    std::optional<kavri::ReplacementFile> replacement;
+    if (temporary == juce::File())
+        replacement.emplace(file);
+    else
+        replacement.emplace(file, temporary);
+    if (replacement->failedToOpen())
+        return replacement->getStatus();
 
-    replacement.write(bytes.data(), bytes.size());
-    replacement.commit();
+    replacement->write(bytes.data(), bytes.size());
+    replacement->commit();
     return juce::Result::ok();
 }
 catch (const std::runtime_error& failure)
