@@ -30,10 +30,3 @@ if(TONVALE_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TONVALE_SANITIZE})
 endif()
-
-# Protobuf's map fields grow two members when __SANITIZE_THREAD__ is defined, but the system's library was built
-# without it, and it crashes on maps that our code laid out. libstdc++ is told by its own macro instead.
-if(TONVALE_SANITIZE MATCHES thread)
-    add_compile_options(-U__SANITIZE_THREAD__)
-    add_compile_definitions(_GLIBCXX_TSAN=1 TONVALE_THREAD_SANITIZER)
-endif()

@@ -22,7 +22,7 @@ void SegmentationFault::installHandler()
     void* frame = nullptr;
     backtrace(&frame, 1);
 
-#if !defined(__SANITIZE_ADDRESS__) && !defined(TONVALE_THREAD_SANITIZER) // their own reports say more
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__) // their own reports say more
     std::signal(SIGSEGV, onSignal);
 #endif
 }

@@ -16,7 +16,7 @@ constexpr int chunkTimeoutMs = 30'000;
 
 void adjustSettings()
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(TONVALE_THREAD_SANITIZER)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     // The web view's child is a second run of this program, whose GTK libraries leak and crash the leak checker.
     settings::showHelp.set(false);
 #endif
