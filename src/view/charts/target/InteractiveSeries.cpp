@@ -7,6 +7,17 @@ constexpr float pickDistance = 4;
 
 /** Both ends, and one between them. */
 constexpr unsigned fewestBreakpoints = 3;
+
+/** While a breakpoint is dragged only its curve changes, so the chart's other curves are kept as pictures meanwhile:
+    stroking them anew for every step of the mouse would cost more than a frame.
+*/
+void holdOtherCurvesStill(const juce::Component& dragged, bool hold)
+{
+    if (auto* chart = dragged.getParentComponent())
+        for (auto* child : chart->getChildren())
+            if (dynamic_cast<ChartSeries*>(child) != nullptr && dynamic_cast<BreakpointSeries*>(child) == nullptr)
+                child->setBufferedToImage(hold);
+}
 } // namespace
 
 std::optional<int> InteractiveSeries::findHandle(juce::Point<int> position) const
@@ -47,6 +58,8 @@ void InteractiveSeries::mouseDown(const juce::MouseEvent& event)
     selectedIndex = findHandle(event.getPosition());
     draggedIndex = selectedIndex && isInner(*selectedIndex) ? selectedIndex : std::nullopt;
     movedPoint.reset();
+    if (draggedIndex)
+        holdOtherCurvesStill(*this, true);
 }
 
 void InteractiveSeries::mouseDrag(const juce::MouseEvent& event)
@@ -73,6 +86,8 @@ bool InteractiveSeries::canMoveTo(int index, juce::Point<float> pixel) const
 void InteractiveSeries::mouseUp(const juce::MouseEvent&)
 {
     const auto index = std::exchange(draggedIndex, std::nullopt);
+    if (index)
+        holdOtherCurvesStill(*this, false);
     if (index && movedPoint && breakpoints)
         breakpointMoved(*index, *movedPoint);
 }
