@@ -3,6 +3,10 @@
 #include "core/TestSignals.h"
 #include "toolbox/LogSweep.h"
 
+#include <juce_core/juce_core.h>
+
+#include <cmath>
+
 namespace virtual_device
 {
 namespace
@@ -59,7 +63,13 @@ Samples makeSignal(Signal signal, double sweepSeconds, int sampleRate)
 
     if (signal == Signal::sweep)
         return makeSweep(Sweep(sweepSeconds, sampleRate), sampleRate);
-    return signal == Signal::noise ? makePinkNoise(sampleRate) : tonvale::makeSubwooferSweep(sampleRate).value();
+    if (signal == Signal::noise)
+        return makePinkNoise(sampleRate);
+
+    auto subwooferSweep = tonvale::makeSubwooferSweep(sampleRate);
+    if (!subwooferSweep)
+        throw std::invalid_argument("No subwoofer sweep at this sample rate");
+    return std::move(*subwooferSweep);
 }
 
 } // namespace virtual_device

@@ -70,8 +70,8 @@ grpc::Status EndpointService::followPlayback(int number, Context* context, const
     for (;; std::this_thread::sleep_for(pollPeriod))
     {
         Progress report;
-        const auto status = gate.pass({"StimuliProgress", Step::stimulusState, context, request, &report},
-                                      [&] { report.set_progress(processor.getProgress(number)); });
+        auto status = gate.pass({"StimuliProgress", Step::stimulusState, context, request, &report},
+                                [&] { report.set_progress(processor.getProgress(number)); });
         if (!status.ok() || !writer.Write(report) || report.progress() >= 1)
             return status;
     }
