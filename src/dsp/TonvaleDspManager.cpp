@@ -161,7 +161,12 @@ void TonvaleDspManager::withdrawMeasurement(const Context& context)
 
 void TonvaleDspManager::startFilterDesign(ExportJob exportJob)
 {
-    switch (chooseDesignEntry(*kavri::currentDocument()))
+    auto& document = *kavri::currentDocument();
+    const auto entry = chooseDesignEntry(document);
+    if (const auto missing = findMissingMeasurements(document))
+        return Prompts::get().showMessageAsync(Prompts::Icon::WarningIcon, "Optimization aborted", *missing);
+
+    switch (entry)
     {
     case DesignEntry::timeCorrection:
         return startTimeCorrFilterDesignJobs(std::move(exportJob));

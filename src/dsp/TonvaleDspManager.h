@@ -24,7 +24,9 @@ public:
     /** Averages the project's positions anew, as after a removal. Ends in completedProcessing for that position. */
     void startCreateChannelDataJobs(int position, MeasurementsListenerAsync& listener);
 
-    /** Designs what is missing, through whichever of the three entries below is the first one needed. */
+    /** Designs what is missing, through whichever of the three entries below is the first one needed. A project that
+        lacks measurements for it gets a box that says which, and the export job is dropped.
+    */
     void startFilterDesign(ExportJob exportJob);
 
     void startTimeCorrFilterDesignJobs(ExportJob exportJob);

@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "core/Features.h"
+#include "core/SettingKeys.h"
 
 using kavri::KavriDocument;
 
@@ -35,6 +36,19 @@ DesignEntry chooseDesignEntry(KavriDocument& document)
     if (filtersPresent)
         return DesignEntry::magnitudeCorrection;
     return prepared && consistent ? DesignEntry::finalisation : DesignEntry::timeCorrection;
+}
+
+std::optional<juce::String> findMissingMeasurements(const KavriDocument& document)
+{
+    constexpr unsigned sweetSpot = 0;
+    const auto positions = document.getMeasurementIds();
+    if (std::ssize(positions) < settings::minNumberOfMeasurements.get())
+        return "The required number of measurements must have been completed in order to begin optimization! Press "
+               "OK to continue.";
+    if (!std::ranges::binary_search(positions, sweetSpot))
+        return "The first measurement (in the sweet spot / exact center of listening area) must have been completed in "
+               "order to begin optimization! Press OK to continue.";
+    return std::nullopt;
 }
 
 std::vector<unsigned> allChannels(const KavriDocument& document)

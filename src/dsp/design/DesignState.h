@@ -14,6 +14,9 @@ enum class DesignEntry
 /** The first step that is still needed. Requests that were prepared for other rates are marked invalid on the way. */
 DesignEntry chooseDesignEntry(kavri::KavriDocument& document);
 
+/** Why the project is not yet measured well enough to design its filters, or nothing when it is. */
+std::optional<juce::String> findMissingMeasurements(const kavri::KavriDocument& document);
+
 std::vector<unsigned> allChannels(const kavri::KavriDocument& document);
 std::vector<unsigned> channelsWithStaleFilters(kavri::KavriDocument& document);
 void setFiltersValid(kavri::KavriDocument& document, bool valid);

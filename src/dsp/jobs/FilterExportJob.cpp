@@ -21,8 +21,15 @@ FilterExportJob::FilterExportJob(juce::MessageListener& listener, juce::String f
 {
 }
 
+FilterExportJob::~FilterExportJob()
+{
+    if (!ran)
+        target.post(new FilterExportMessage(Result_kFailed, {}, slot, false));
+}
+
 ERR_CODE FilterExportJob::run()
 {
+    ran = true;
     Outcome outcome;
     try
     {

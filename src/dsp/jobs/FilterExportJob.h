@@ -7,23 +7,30 @@
 
 struct FilterExportMessage : juce::Message
 {
-    FilterExportMessage(tonvale_io::EResult outcome, juce::String errorText, unsigned filterSlot)
-        : result(outcome), text(std::move(errorText)), slot(filterSlot)
+    FilterExportMessage(tonvale_io::EResult outcome, juce::String errorText, unsigned filterSlot, bool jobRan = true)
+        : result(outcome), text(std::move(errorText)), slot(filterSlot), ran(jobRan)
     {
     }
 
     const tonvale_io::EResult result;
     const juce::String text; ///< empty on success, and when the device gave no reason
     const unsigned slot;
+
+    /** False when the job was dropped before it ran, as by a design that failed: the device got nothing. */
+    const bool ran;
 };
 
-/** Loads the current project's filters into a slot, and posts one FilterExportMessage to the listener. */
+/** Loads the current project's filters into a slot, and posts one FilterExportMessage to the listener, also when it is
+    dropped without having run.
+*/
 class FilterExportJob final : public DspJobBase
 {
 public:
     /** The offset is that of buildFilterSetXml. With `overwrite`, sets that are in the way are discarded. */
     FilterExportJob(juce::MessageListener& listener, juce::String filterSetName, unsigned filterSlot, int channelOffset,
                     DeviceEntry device, bool overwrite);
+
+    ~FilterExportJob() override;
 
 private:
     struct Outcome
@@ -44,4 +51,5 @@ private:
     const int offset;
     const DeviceEntry entry;
     const bool overwrites;
+    bool ran = false;
 };

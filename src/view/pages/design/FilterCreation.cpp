@@ -4,14 +4,12 @@
 #include "core/Features.h"
 #include "core/Log.h"
 #include "core/Prompts.h"
-#include "core/SettingKeys.h"
 #include "core/Text.h"
 #include "dsp/TonvaleDspManager.h"
 #include "dsp/design/DesignState.h"
 
 namespace
 {
-constexpr unsigned sweetSpot = 0;
 constexpr unsigned directExportSlot = 0;
 constexpr int directExportOffset = 0;
 
@@ -22,18 +20,6 @@ void stampCreationTime(kavri::KavriDocument& document)
     document.modified = true;
     document.filterCreationDate = now.formatted("%d-%m-%Y");
     document.filterCreationTime = now.formatted("%H:%M:%S");
-}
-
-std::optional<juce::String> findMissingMeasurements(const kavri::KavriDocument& document)
-{
-    const auto positions = document.getMeasurementIds();
-    if (std::ssize(positions) < settings::minNumberOfMeasurements.get())
-        return "The required number of measurements must have been completed in order to begin optimization! Press "
-               "OK to continue.";
-    if (!std::ranges::binary_search(positions, sweetSpot))
-        return "The first measurement (in the sweet spot / exact center of listening area) must have been completed in "
-               "order to begin optimization! Press OK to continue.";
-    return std::nullopt;
 }
 
 void warn(const juce::String& title, const juce::String& text)
@@ -47,15 +33,10 @@ void FilterCreation::createFilters()
     const auto document = kavri::currentDocument();
     stampCreationTime(*document);
 
-    if (channelsWithStaleFilters(*document).empty())
-    {
-        if (auto job = prepareExport())
-            DspJobManager::getInstance()->addJob(std::move(job));
-    }
-    else if (const auto missing = findMissingMeasurements(*document))
-        warn("Optimization aborted", *missing);
-    else
+    if (!channelsWithStaleFilters(*document).empty())
         TonvaleDspManager::getInstance()->startFilterDesign(prepareExport());
+    else if (auto job = prepareExport())
+        DspJobManager::getInstance()->addJob(std::move(job));
 }
 
 std::unique_ptr<DspJobBase> FilterCreation::prepareExport()
@@ -70,6 +51,10 @@ std::unique_ptr<DspJobBase> FilterCreation::prepareExport()
 
 void FilterCreation::handleTypedMessage(const FilterExportMessage& message)
 {
+    // The design that failed has said why.
+    if (!message.ran)
+        return;
+
     if (message.text.isNotEmpty())
     {
         const auto text = "Device load error: " + message.text;

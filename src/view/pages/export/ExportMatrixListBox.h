@@ -14,7 +14,8 @@ public:
     virtual void setControlsEnabled(bool enabled) = 0;
 };
 
-/** A device's outputs by its filter slots. Dropping the project on a slot exports it; a slot's heading activates it.
+/** A device's outputs by its filter slots. Dropping the project on a slot exports it, once the filters that an edit
+    has made stale are designed again; a slot's heading activates it.
 
     While one of its jobs runs it is disabled, and makes no call to the device. The jobs are in ExportOperations.cpp.
 */

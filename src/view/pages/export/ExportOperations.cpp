@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/Prompts.h"
 #include "core/Text.h"
+#include "dsp/TonvaleDspManager.h"
 #include "dsp/design/DesignState.h"
 #include "dsp/design/FilterSetXml.h"
 
@@ -49,14 +50,25 @@ void ExportMatrixListBox::itemDropped(const SourceDetails& drag)
         return warn(juce::translate("EP_ExportFailedTitle"), juce::translate("EP_ChannelsDoNotFit"));
 
     deviceControls.setControlsEnabled(false);
-    DspJobManager::getInstance()->addJob(std::make_unique<FilterExportJob>(
-        *this, kavri::currentDocument()->getDocumentTitle(), static_cast<unsigned>(slot),
-        row == none ? noChannelOffset : row, entry, false));
+    auto job = std::make_unique<FilterExportJob>(*this, kavri::currentDocument()->getDocumentTitle(),
+                                                 static_cast<unsigned>(slot), row == none ? noChannelOffset : row,
+                                                 entry, false);
+
+    // Filters that an edit has made stale would not match the targets on screen: they are designed first.
+    if (channelsWithStaleFilters(*kavri::currentDocument()).empty())
+        DspJobManager::getInstance()->addJob(std::move(job));
+    else
+        TonvaleDspManager::getInstance()->startFilterDesign(std::move(job));
 }
 
 void ExportMatrixListBox::handleFilterExportMessage(const FilterExportMessage& message)
 {
     deviceControls.setControlsEnabled(true);
+
+    // The design that came first could not be made, and has said why.
+    if (!message.ran)
+        return;
+
     if (message.result != tonvale_io::Result_kOk)
     {
         const auto reason = message.text.isNotEmpty() ? message.text : juce::translate(resultToString(message.result));
