@@ -17,19 +17,20 @@ FilterExportJob::FilterExportJob(juce::MessageListener& listener, juce::String f
       slot(filterSlot),
       offset(channelOffset),
       entry(std::move(device)),
-      overwrites(overwrite)
+      overwrites(overwrite),
+      droppedNotice(new FilterExportMessage(Result_kFailed, {}, filterSlot, false))
 {
 }
 
 FilterExportJob::~FilterExportJob()
 {
-    if (!ran)
-        target.post(new FilterExportMessage(Result_kFailed, {}, slot, false));
+    if (droppedNotice != nullptr)
+        target.post(droppedNotice);
 }
 
 ERR_CODE FilterExportJob::run()
 {
-    ran = true;
+    droppedNotice = nullptr;
     Outcome outcome;
     try
     {

@@ -51,5 +51,7 @@ private:
     const int offset;
     const DeviceEntry entry;
     const bool overwrites;
-    bool ran = false;
+
+    /** Posted if the job is dropped before it runs; made beforehand, so that the destructor allocates none. */
+    juce::Message::Ptr droppedNotice;
 };
