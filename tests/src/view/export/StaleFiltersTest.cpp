@@ -37,7 +37,7 @@ float largestDifference(const Response& first, const Response& second)
     return largest;
 }
 
-/** A measured room on the filter-design page, with the export page after it and a device with three slots. */
+/** A measured room on the filter-design page, with the export page after it and a device with free slots. */
 class StaleFilters : public testing::TestWithParam<Protocol>
 {
 protected:
@@ -56,8 +56,6 @@ protected:
         window->goTo(PageKind::filterDesign);
         paint();
     }
-
-    ~StaleFilters() override { wiring.reset(); }
 
     /** Series work out their shapes when they are painted. */
     void paint() { test::takeScreenshot(*window); }
