@@ -16,7 +16,7 @@ void DriverTest::SetUp()
     auto options = GetParam().options;
     options.outputs = outputs;
     startDevice(options);
-    connect();
+    ASSERT_NO_FATAL_FAILURE(connect());
 }
 
 void DriverTest::connect()
@@ -166,7 +166,7 @@ TEST_P(DriverTest, AStimulusIsReplacedAndStopped)
     auto options = GetParam().options;
     options.outputs = outputs;
     startDevice(options, 1);
-    connect();
+    ASSERT_NO_FATAL_FAILURE(connect());
 
     EXPECT_EQ(start({0}, nullptr, 88200), Result_kSamplerateNotSupported);
     ASSERT_EQ(start({2}, nullptr, 96000), Result_kOk);
@@ -223,7 +223,7 @@ TEST_P(DriverTest, AnOccupiedSlotIsKeptUntilItsSetIsDiscarded)
     EXPECT_EQ(load(8, document), Result_kFailed);
     EXPECT_EQ(load(0, "<Kavri"), Result_kParsingFailed);
 
-    connect();
+    ASSERT_NO_FATAL_FAILURE(connect());
     EXPECT_EQ(load(1, document), Result_kChannelOverlap);
     EXPECT_EQ(setIn(0), nullptr);
     auto* set = setIn(1);

@@ -111,7 +111,7 @@ TEST_F(EndpointTest, NamesAreJsonOfWhatTheDeviceAnswers)
                    filter.add_fir_taps(0.5f);
                    filter.add_fir_taps(-0.25f);
                });
-    connect({.protocol = Protocol::oldRpc, .outputs = 6});
+    ASSERT_NO_FATAL_FAILURE(connect({.protocol = Protocol::oldRpc, .outputs = 6}));
     EXPECT_STREQ(device().getName(), R"({"manufacturer": "Kavri", "name": "Virtual device", "model_name": "Virtual", )"
                                      R"("system_name": "Virtual room", "skip_post_rec_delay": true, )"
                                      R"("mic_filter": {"fs": 48000.0, "fir_taps": [0.5, -0.25]}, )"
@@ -132,7 +132,7 @@ TEST_F(EndpointTest, OpensWithoutWhatIsOptionalOrUnusable)
     alter<DeviceInfo>("GetDeviceInfo", [](auto& info) { info.set_num_filter_slots(-1); });
     alter<PinkNoiseInfo>("GetPinkNoiseInfo", [](auto& info) { info.set_samplerate(-48000); });
     alter<LogSweepInfo>("GetLogSweepInfo", [](auto& info) { info.set_samplerate(NAN); });
-    connect();
+    ASSERT_NO_FATAL_FAILURE(connect());
 
     EXPECT_THAT(device().getName(), testing::EndsWith(R"("system_name": "Virtual room"})"));
     EXPECT_EQ(device().getCapabilities(), Device::Capability_kNetwork);
@@ -145,7 +145,7 @@ TEST_F(EndpointTest, OpensWithoutWhatIsOptionalOrUnusable)
 
 TEST_F(EndpointTest, NonsenseIsNotTakenForAnAnswer)
 {
-    connect();
+    ASSERT_NO_FATAL_FAILURE(connect());
     for (const auto step : {Step::getVolume, Step::getAttenuation, Step::getActiveSlot})
         unit->faults.inject(step, Fault::nonsense);
     alter<FIIRInfo>("GetFIIRInfo", [](auto& info) { info.set_num_fir_taps(-4); });
@@ -166,7 +166,7 @@ TEST_F(EndpointTest, NonsenseIsNotTakenForAnAnswer)
 
 TEST_F(EndpointTest, DescribesItsStimuli)
 {
-    connect();
+    ASSERT_NO_FATAL_FAILURE(connect());
     const auto sweep = "StartFreq=10;EndFreq=22050;Length=22050;Silence=33075;Periods=1;FadeOutTailHz=300";
     const std::tuple<int, unsigned, tonvale_io::EResult, const char*> cases[] = {
         {0, 44100, Result_kOk, sweep},
@@ -195,7 +195,7 @@ TEST_F(EndpointTest, MicrophonesAreSummedWithinTheBufferSize)
                             audio.add_buffers()->add_samples(1);
                             audio.add_buffers()->mutable_samples()->Resize(5000, 0.5f);
                         });
-    connect();
+    ASSERT_NO_FATAL_FAILURE(connect());
 
     ASSERT_EQ(start({0}, &recorder), Result_kOk);
     ASSERT_TRUE(runUntil([&] { return recorder.samples().size() >= 6; }));
@@ -229,7 +229,7 @@ TEST_F(EndpointTest, AStimulusThatBreaksOffLeavesAnError)
     for (const auto protocol : {Protocol::rpc, Protocol::oldRpc})
         for (const auto fault : {Fault::refuse, Fault::nonsense, Fault::disconnect})
         {
-            connect({.protocol = protocol});
+            ASSERT_NO_FATAL_FAILURE(connect({.protocol = protocol}));
             unit->faults.inject(Step::stimulusState, fault, 1);
             ASSERT_EQ(start({0}), Result_kOk);
             ASSERT_EQ(play(Device::Stimulus_kNoise, std::vector<unsigned>(3600, 0)), Result_kOk);
@@ -240,7 +240,7 @@ TEST_F(EndpointTest, AStimulusThatBreaksOffLeavesAnError)
 
 TEST_F(EndpointTest, StreamsThatFallSilentEndWithAnError)
 {
-    connectImpatiently();
+    ASSERT_NO_FATAL_FAILURE(connectImpatiently());
     unit->faults.inject(Step::endLoad, Fault::stall);
     const auto stallsAtTheEnd = [&]
     { return load(0, filterDocument(1)) == Result_kFailed && unit->faults.count(Step::endLoad) > 0; };
@@ -250,7 +250,7 @@ TEST_F(EndpointTest, StreamsThatFallSilentEndWithAnError)
 
 TEST_F(EndpointTest, SlotsAreReadAllOrNothing)
 {
-    connect();
+    ASSERT_NO_FATAL_FAILURE(connect());
     processor().setSlot(3, {"Last", "Live", {{0, {}}}});
     unit->faults.inject(Step::readSlot, Fault::refuse, 2, 1);
     EXPECT_THROW(setIn(0), NativeException);
@@ -274,7 +274,7 @@ TEST_F(EndpointTest, AFilterIsSentAtTheRoundedRateWithoutUnknownFields)
              const auto& info = dynamic_cast<const FIIR&>(request).info();
              return info.GetReflection()->GetUnknownFields(info).empty() ? grpc::OK : grpc::INVALID_ARGUMENT;
          });
-    connect();
+    ASSERT_NO_FATAL_FAILURE(connect());
 
     ASSERT_EQ(load(0, filterDocument(1)), Result_kOk) << lastError();
     EXPECT_LT(errorDb(processor().getSlot(0).response(0, 48000), expectedResponse(0, 48000)), -90);
@@ -289,7 +289,7 @@ TEST_F(EndpointTest, ThePartnersDevicesHaveTwoCascadesUnlessTheySayOtherwise)
 {
     alter<DeviceInfo>("GetDeviceInfo", [](auto& info) { info.set_manufacturer("BreVanto"); });
     alter<DRFIRInfo>("GetDRFIRInfo", [](auto& info) { info.set_cascade_number(0); });
-    connect({.topology = Topology::drfir, .cascades = 2});
+    ASSERT_NO_FATAL_FAILURE(connect({.topology = Topology::drfir, .cascades = 2}));
 
     ASSERT_EQ(load(0, filterDocument(1)), Result_kOk) << lastError();
     EXPECT_LT(errorDb(processor().getSlot(0).response(0, 48000), expectedResponse(0, 48000), 370), filterToleranceDb);
@@ -297,7 +297,7 @@ TEST_F(EndpointTest, ThePartnersDevicesHaveTwoCascadesUnlessTheySayOtherwise)
 
 TEST_F(EndpointTest, CellsThatCannotBeServedFailTheLoad)
 {
-    connect({.topology = Topology::drfir});
+    ASSERT_NO_FATAL_FAILURE(connect({.topology = Topology::drfir}));
     const auto failure = [&] { return load(0, filterDocument(1)) == Result_kFailed ? lastError() : ""; };
 
     alter<DRFIRInfo>("GetDRFIRInfo", [](auto& info) { info.set_cascade_number(3); });
@@ -320,7 +320,7 @@ TEST_F(EndpointTest, CellsThatCannotBeServedFailTheLoad)
 
 TEST_F(EndpointTest, ALoadIsCancelledWhileTheDeviceCommits)
 {
-    connect();
+    ASSERT_NO_FATAL_FAILURE(connect());
     unit->faults.inject(Step::endLoad, Fault::stall);
     ProgressLog progress;
     progress.cancelFrom = 0.5f;

@@ -139,7 +139,7 @@ TEST_F(TcpTest, ChunksFitTheTotalAndTheMessageLimit)
 
     for (const auto& [totalBytes, limit, count, longestBytes] : cases)
     {
-        connectForBytes(totalBytes, limit);
+        ASSERT_NO_FATAL_FAILURE(connectForBytes(totalBytes, limit));
         ASSERT_EQ(load(0, filterDocument(2)), Result_kOk) << lastError();
         EXPECT_TRUE(processor().getSlot(0).isOccupied());
 
@@ -149,7 +149,7 @@ TEST_F(TcpTest, ChunksFitTheTotalAndTheMessageLimit)
                   longestBytes);
     }
 
-    connectForBytes(10'000, 24);
+    ASSERT_NO_FATAL_FAILURE(connectForBytes(10'000, 24));
     EXPECT_EQ(load(0, filterDocument(2)), Result_kFailed);
     EXPECT_EQ(lastError(), "Message too long for the device");
 }
