@@ -21,7 +21,7 @@ protected:
     void open(unsigned outputs, unsigned channels)
     {
         document = test::measuredProject(channels, 1, {44100, 48000, 96000});
-        plugIn(outputs);
+        ASSERT_NO_FATAL_FAILURE(plugIn(outputs));
         document->readDeviceTopology("device", *AudioManager::getInstance()->getCurrentDevice().device);
         ASSERT_TRUE(test::optimize());
         showPage();
@@ -71,7 +71,7 @@ protected:
 
 TEST_P(ExportPanel, ADragLoadsASlotAndTheTrashCanEmptiesIt)
 {
-    open(2, 2);
+    ASSERT_NO_FATAL_FAILURE(open(2, 2));
     drag(project(), cell(2, 0));
     test::saveScreenshot(*window, "export_2");
     ASSERT_EQ(user.transcript(), "");
@@ -104,7 +104,7 @@ TEST_P(ExportPanel, ADragLoadsASlotAndTheTrashCanEmptiesIt)
 
 TEST_P(ExportPanel, AFailureIsAWarningAndTheExportCanBeRepeated)
 {
-    open(8, 8);
+    ASSERT_NO_FATAL_FAILURE(open(8, 8));
     device->faults.inject(Step::loadChannel, Fault::refuse);
     drag(project(), cell(0, 0));
     EXPECT_THAT(user.transcript(), HasSubstr("Export failed"));
@@ -123,7 +123,7 @@ TEST_P(ExportPanel, AFailureIsAWarningAndTheExportCanBeRepeated)
 
 TEST_P(ExportPanel, ADeviceLostInMidExportIsAWarning)
 {
-    open(2, 2);
+    ASSERT_NO_FATAL_FAILURE(open(2, 2));
     device->faults.inject(Step::loadData, Fault::disconnect, 1, 1);
     drag(project(), cell(0, 0));
     EXPECT_THAT(user.transcript(), HasSubstr("Export failed"));
@@ -141,7 +141,7 @@ using ShiftedExport = ExportPanel;
 
 TEST_P(ShiftedExport, LandsOnTheStripeUnderThePointerIfItFits)
 {
-    open(4, 2);
+    ASSERT_NO_FATAL_FAILURE(open(4, 2));
     drag(project(), cell(0, 3), juce::ModifierKeys::shiftModifier);
     EXPECT_THAT(user.transcript(), HasSubstr("do not fit"));
     EXPECT_FALSE(device->processor.getSlot(0).isOccupied());
