@@ -66,7 +66,7 @@ TEST_F(ProjectFile, FailuresAreReportedAndKeepTheProject)
 {
     const auto title = original->title;
     file.replaceWithText("not a project");
-    saveAs(file.getChildFile("below a file"));
+    ASSERT_NO_FATAL_FAILURE(saveAs(file.getChildFile("below a file")));
     EXPECT_EQ(prompts.shown.back().title, "Save project");
     EXPECT_EQ(original->title, title);
     EXPECT_TRUE(original->modified);
