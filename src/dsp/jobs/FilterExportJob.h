@@ -52,6 +52,6 @@ private:
     const DeviceEntry entry;
     const bool overwrites;
 
-    /** Posted if the job is dropped before it runs; made beforehand, so that the destructor allocates none. */
+    /** Posted if the job is dropped before it runs. */
     juce::Message::Ptr droppedNotice;
 };
