@@ -20,6 +20,10 @@ target_compile_definitions(juce_all
     INTERFACE $<TARGET_PROPERTY:juce_all,COMPILE_DEFINITIONS>)
 target_include_directories(juce_all SYSTEM PRIVATE ${JUCE_WEB_VIEW_INCLUDE_DIRS} INTERFACE ${JUCE_MODULES_DIR})
 target_compile_options(juce_all PRIVATE -w)
+# Shared-memory images are mapped over the stacks of finished threads, which the thread sanitizer takes for races.
+if(TONVALE_SANITIZE MATCHES thread)
+    target_compile_definitions(juce_all PUBLIC JUCE_USE_XSHM=0)
+endif()
 if(TONVALE_SANITIZE MATCHES undefined)
     target_compile_options(juce_all PRIVATE -fno-sanitize=undefined)
 endif()
