@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MutexEnd.h"
+
 #include "device_protocol/Dispatcher.h"
 #include "device_protocol/Handlers.h"
 
@@ -49,6 +51,7 @@ private:
 
     Dispatcher& dispatcher;
     std::mutex mutex;
+    MutexEnd mutexEnd{mutex};
     std::condition_variable settled;
     std::optional<Outcome> outcome;
     Subscription<Acknowledge> acknowledgements;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageHandler.h"
+#include "MutexEnd.h"
 
 namespace kavriio
 {
@@ -71,6 +72,7 @@ private:
 
     Dispatcher& dispatcher;
     std::mutex turn;
+    MutexEnd turnEnd{turn};
 };
 
 } // namespace kavriio
