@@ -41,11 +41,12 @@ function(tonvale_add_program name)
     tonvale_configure(${name} "")
 endfunction()
 
-# tonvale_add_tests(<name> [JUCE] [SHARDS <count>] LINK <libraries>...)
+# tonvale_add_tests(<name> [JUCE] [TIMED] [SHARDS <count>] LINK <libraries>...)
 # Makes the program <name>_tests, which runs under scripts/isolated. JUCE gives it a message loop and the helpers of
-# tests/support; SHARDS spreads a suite that mostly waits over several processes.
+# tests/support; SHARDS spreads a suite that mostly waits over several processes. TIMED marks a suite that holds a
+# device to its time limits: under the thread sanitizer, which slows every thread several times, it runs alone.
 function(tonvale_add_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "JUCE" "SHARDS" "LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "JUCE;TIMED" "SHARDS" "LINK")
     tonvale_sources(sources)
     add_executable(${name}_tests ${sources})
     target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -65,6 +66,9 @@ function(tonvale_add_tests name)
         add_test(NAME ${name}.${shard} COMMAND ${PROJECT_SOURCE_DIR}/scripts/isolated $<TARGET_FILE:${name}_tests>)
         set_tests_properties(${name}.${shard} PROPERTIES
             TIMEOUT 900 ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+        if(ARG_TIMED AND TONVALE_SANITIZE MATCHES thread)
+            set_tests_properties(${name}.${shard} PROPERTIES RUN_SERIAL TRUE)
+        endif()
     endforeach()
 endfunction()
 
